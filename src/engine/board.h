@@ -1,0 +1,45 @@
+// The board model: global game state, the fixed tables and the one-time set-up.
+#pragma once
+
+#include "types.h"
+
+extern brett_t brett;        // the position of the game on the screen
+extern brett_t merke_brett;  // the position the present game started from
+extern const brett_t brett_start;  // the standard start position
+extern std::array<history_t, history_laenge> history;  // the game record
+
+extern std::array<umgebung_t, 128> umgebung_liste;  // rows 0..63 neighbours, 64..127 blast areas
+extern std::array<int, 64> x_koordinate;
+extern std::array<int, 64> y_koordinate;
+extern std::array<int, 7> grundwert;  // base value by piece magnitude
+extern std::array<char, 7> bild;      // notation letter by piece magnitude
+
+extern const char* weiss_string;
+extern const char* schwarz_string;
+
+extern farbname_t mensch;    // the human's colour
+extern farbname_t computer;  // the computer's colour, always -mensch
+extern farbname_t farbe;     // the colour that moves first
+extern int tiefe;            // difficulty: the computer's search depth, 0..6
+extern int spiel;            // 1 while a game is played, 0 in the main menu
+
+// One-time set-up at program start: tables, the standard position, default settings.
+void newGame();
+
+// Fills the neighbour table and the coordinate tables.
+void init_umgebung();
+
+// Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
+void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p);
+
+// 1 when the board holds the king of farbe.
+int hat_koenig(farbname_t farbe, const brett_t* brett_p);
+
+// "white" for weiss, "black" for every other value.
+const char* string_farbname(int farbname);
+
+// Square index of (x, y).
+constexpr int feld(int x, int y) { return y * 8 + x; }
+
+// True when (x, y) lies on the board.
+constexpr bool auf_brett(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }

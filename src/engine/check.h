@@ -1,0 +1,8 @@
+// King danger: can the other side blow up a colour's king with one capture?
+#pragma once
+
+#include "types.h"
+
+// -1 when farbe has no king; 1 when the other side has a capture that destroys farbe's king
+// and not its own (the first such capture goes into *zug_p); 0 otherwise.
+int im_schach(farbname_t farbe, const brett_t* brett_p, zug_t* zug_p);

@@ -1,0 +1,21 @@
+// The computer's move and the scale on which scores are shown.
+#pragma once
+
+#include "types.h"
+
+// Deepest search the line format allows.
+constexpr int tiefe_max = 7;
+
+// Chooses a move for farbe: an immediate capture of the other king when there is one, else
+// the first move of the search's line. *zug_p gets von_x == -1 when farbe has no move.
+void computer_zug(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
+                  int set_message);
+
+// The forecast for a score of the computer's move: "you may win", "you will loose" or "".
+const char* prognose_text(int punkte);
+
+// The whole expected line of the most recent search (empty after an immediate king capture).
+extern linie_t zukunft_letzte;
+
+// The shown "points", -100..100, of a score for the human's colour at a difficulty.
+float bewertung_float(int bewertung_int, int farbe, int tiefe);

@@ -1,0 +1,16 @@
+// Static evaluation: one total for white and one for black, higher is better for that side.
+#pragma once
+
+#include <cstdint>
+
+#include "types.h"
+
+constexpr int malus_schach_und_dran = 50;        // per capture that could blow up the mover's king
+constexpr int malus_schach_und_nicht_dran = 4000;  // per capture of the mover that blows up the other king
+constexpr int malus_schachmatt = 10000;          // a side whose king is gone
+
+// Scores the position with farbe to move. The totals differ unless both kings are gone.
+void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p);
+
+// Number of evaluations made so far (the search's node count).
+extern std::uint64_t bewertungen_anzahl;

@@ -1,0 +1,3 @@
+#include "message.h"
+
+zug_lesbar_t message{};

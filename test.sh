@@ -1,0 +1,13 @@
+#!/bin/sh
+# Sets up what is missing, then builds and runs every test: the normal build and the
+# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer).
+set -eu
+cd "$(dirname "$0")"
+./scripts/setup.sh
+jobs=$(nproc)
+
+./scripts/build.sh build
+(cd build && ctest --output-on-failure -j "$jobs")
+
+./scripts/build.sh build-asan -DGLIMMERWICK_SANITIZE=ON -DGLIMMERWICK_BENCH=OFF
+(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

@@ -1,0 +1,15 @@
+// Reading and writing positions as the piece-placement field of FEN (rank 8 first).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/types.h"
+
+// Parses "PLACEMENT" or a whole FEN line; the side comes from its second field when given.
+// Returns an empty string on success, else a one-line description of the fault.
+std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite_p,
+                      bool* seite_gegeben_p);
+
+// The placement field of a board.
+std::string fen_schreiben(const brett_t* brett_p);

@@ -1,0 +1,164 @@
+// glimmerwick-engine: the rules engine and the computer opponent from a shell.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "common/bench_positions.h"
+#include "common/fen.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/check.h"
+#include "engine/computer.h"
+#include "engine/eval.h"
+#include "engine/message.h"
+#include "engine/movegen.h"
+#include "engine/notation.h"
+#include "engine/perft.h"
+#include "options.h"
+
+namespace {
+
+// The notation of a move without its trailing blanks.
+std::string notation(const zug_t& zug, farbname_t seite, const brett_t& b) {
+    zug_lesbar_t text;
+    zuglesbar_func(&zug, seite, &b, &text);
+    std::string s = text.data();
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// The static score of a move as the search computes it: higher is better for the mover.
+int statische_wertung(const zug_t& zug, farbname_t seite, const brett_t& b) {
+    brett_t kind = b;
+    anwenden(&kind, &zug);
+    int pw, ps;
+    punkte(-seite, &kind, &pw, &ps);
+    return (pw - ps) * seite;
+}
+
+int befehl_moves(const optionen_t& o) {
+    zugliste_t zuege;
+    const int n = zuege_erzeugen(&o.brett, o.seite, &zuege);
+    for (int i = 0; i < n; i++) {
+        std::printf("%s %d\n", notation(zuege[i], o.seite, o.brett).c_str(),
+                    statische_wertung(zuege[i], o.seite, o.brett));
+    }
+    return 0;
+}
+
+int befehl_perft(const optionen_t& o) {
+    if (!o.divide) {
+        std::printf("%llu\n", static_cast<unsigned long long>(perft(&o.brett, o.seite, o.tiefe)));
+        return 0;
+    }
+    zugliste_t zuege;
+    const int n = o.tiefe == 0 ? 0 : zuege_erzeugen(&o.brett, o.seite, &zuege);
+    unsigned long long summe = 0;
+    for (int i = 0; i < n; i++) {
+        brett_t kind = o.brett;
+        anwenden(&kind, &zuege[i]);
+        const auto teil = perft(&kind, -o.seite, o.tiefe - 1);
+        summe += teil;
+        std::printf("%s %llu\n", notation(zuege[i], o.seite, o.brett).c_str(),
+                    static_cast<unsigned long long>(teil));
+    }
+    std::printf("total %llu\n", o.tiefe == 0 ? 1ULL : summe);
+    return 0;
+}
+
+int befehl_check(const optionen_t& o) {
+    zug_t zug{-1, 0, 0, 0};
+    const int r = im_schach(o.seite, &o.brett, &zug);
+    std::printf("%d\n", r);
+    if (r == 1) std::printf("%s\n", notation(zug, -o.seite, o.brett).c_str());
+    return 0;
+}
+
+int befehl_eval(const optionen_t& o) {
+    int pw, ps;
+    punkte(o.seite, &o.brett, &pw, &ps);
+    std::printf("%d %d\n", pw, ps);
+    return 0;
+}
+
+// The computer's move (search) or the hint for the human (hint) for the side to move.
+int befehl_search(const optionen_t& o, bool hint) {
+    computer = hint ? -o.seite : o.seite;
+    mensch = -computer;
+    message[0] = '\0';
+    zug_t zug{-1, 0, 0, 0};
+    int punkte_int = 0;
+    bewertungen_anzahl = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    computer_zug(o.seite, o.tiefe, &o.brett, &zug, &punkte_int, hint ? 0 : 1);
+    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+
+    std::printf("move %s\n", zug.von_x == -1 ? "-" : notation(zug, o.seite, o.brett).c_str());
+    std::printf("score %d\n", punkte_int);
+    std::printf("message %s\n", message.data());
+    // The line, each move written on the position before it.
+    std::string linie;
+    brett_t b = o.brett;
+    farbname_t seite = o.seite;
+    for (const zug_t& z : zukunft_letzte) {
+        if (z.von_x == -1) break;
+        linie += (linie.empty() ? "" : " ") + notation(z, seite, b);
+        anwenden(&b, &z);
+        seite = -seite;
+    }
+    std::printf("line %s\n", linie.empty() ? "-" : linie.c_str());
+    std::printf("nodes %llu\n", static_cast<unsigned long long>(bewertungen_anzahl));
+    std::printf("time %.0f ms\n", ms.count());
+    return 0;
+}
+
+int befehl_bench(const optionen_t& o) {
+    const int tiefe = o.tiefe >= 0 ? o.tiefe : bench_tiefe;
+    unsigned long long knoten = 0;
+    double ms = 0;
+    for (const auto& s : bench_stellungen) {
+        brett_t b;
+        farbname_t seite = weiss;
+        bool gegeben = false;
+        fen_lesen(s.fen, &b, &seite, &gegeben);
+        computer = seite;
+        mensch = -seite;
+        zug_t zug{-1, 0, 0, 0};
+        int punkte_int = 0;
+        bewertungen_anzahl = 0;
+        const auto t0 = std::chrono::steady_clock::now();
+        computer_zug(seite, tiefe, &b, &zug, &punkte_int, 0);
+        const double d =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        ms += d;
+        knoten += bewertungen_anzahl;
+        std::printf("%-10s %-8s %6d %12llu nodes %8.0f ms\n", s.name,
+                    notation(zug, seite, b).c_str(), punkte_int,
+                    static_cast<unsigned long long>(bewertungen_anzahl), d);
+    }
+    std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten, ms > 0 ? knoten / ms * 1000 : 0.0);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    newGame();
+    optionen_t o;
+    const std::string fehler = optionen_lesen(argc, argv, &o);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "glimmerwick-engine: %s\n", fehler.c_str());
+        return 2;
+    }
+    if (o.hilfe) {
+        std::fputs(benutzung(), stdout);
+        return 0;
+    }
+    if (o.befehl == "moves") return befehl_moves(o);
+    if (o.befehl == "perft") return befehl_perft(o);
+    if (o.befehl == "check") return befehl_check(o);
+    if (o.befehl == "eval") return befehl_eval(o);
+    if (o.befehl == "search") return befehl_search(o, false);
+    if (o.befehl == "hint") return befehl_search(o, true);
+    return befehl_bench(o);
+}

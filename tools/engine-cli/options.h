@@ -1,0 +1,22 @@
+// Command-line options of the analysis tool.
+#pragma once
+
+#include <string>
+
+#include "engine/types.h"
+
+struct optionen_t {
+    std::string befehl;        // moves, perft, check, eval, search, hint, bench
+    brett_t brett{};
+    farbname_t seite = weiss;  // side to move
+    int tiefe = -1;            // --depth, -1 when not given
+    bool divide = false;
+    int threads = 0;           // --threads, 0 when not given
+    bool hilfe = false;
+};
+
+// Reads the arguments; returns an empty string on success, else the one-line fault.
+std::string optionen_lesen(int argc, char** argv, optionen_t* o);
+
+// The usage text.
+const char* benutzung();
