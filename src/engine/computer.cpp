@@ -1,7 +1,6 @@
 #include "computer.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "board.h"
 #include "check.h"
@@ -12,22 +11,18 @@
 such_hooks_t such_hooks;
 linie_t zukunft_letzte{{{-1, 0, 0, 0}}};
 
-namespace {
-
-void message_setzen(const char* text) {
-    std::strncpy(message.data(), text, message.size() - 1);
-    message[message.size() - 1] = '\0';
-}
-
-}  // namespace
-
 void computer_zug(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
                   int set_message) {
+    computer_zug_mit(bester_zug, farbe, tiefe, brett_p, zug_p, punkte_p, set_message);
+}
+
+void computer_zug_mit(such_funktion_t suche, farbname_t farbe, int tiefe, const brett_t* brett_p,
+                      zug_t* zug_p, int* punkte_p, int set_message) {
     linie_t zukunft;
     zukunft[0].von_x = -1;
     int punkte = 0;
     *punkte_p = 0;
-    if (set_message) message_setzen("");
+    if (set_message) text_setzen(&message, "");
     zukunft_letzte = zukunft;
 
     if (im_schach(-farbe, brett_p, zug_p) == 1) {
@@ -38,13 +33,13 @@ void computer_zug(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zu
     if (tiefe < 0) tiefe = 0;
     if (tiefe > tiefe_max) tiefe = tiefe_max;
     if (such_hooks.suche_beginnt) such_hooks.suche_beginnt();
-    bester_zug(farbe, tiefe, tiefe, -39994, brett_p, zukunft.data(), &punkte);
+    suche(farbe, tiefe, tiefe, -39994, brett_p, zukunft.data(), &punkte);
     if (such_hooks.suche_endet) such_hooks.suche_endet();
 
     zukunft_letzte = zukunft;
     *punkte_p = punkte;
     *zug_p = zukunft[0];
-    if (set_message) message_setzen(prognose_text(punkte));
+    if (set_message) text_setzen(&message, prognose_text(punkte));
 }
 
 const char* prognose_text(int punkte) {

@@ -11,6 +11,13 @@ constexpr int tiefe_max = 7;
 void computer_zug(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
                   int set_message);
 
+// A search with the signature of bester_zug.
+using such_funktion_t = void (*)(farbname_t, int, int, int, const brett_t*, zug_t*, int*);
+
+// computer_zug with another search in place of bester_zug (the reference, for comparisons).
+void computer_zug_mit(such_funktion_t suche, farbname_t farbe, int tiefe, const brett_t* brett_p,
+                      zug_t* zug_p, int* punkte_p, int set_message);
+
 // The forecast for a score of the computer's move: "you may win", "you will loose" or "".
 const char* prognose_text(int punkte);
 

@@ -4,3 +4,6 @@
 #include "types.h"
 
 extern zug_lesbar_t message;
+
+// Sets a text buffer, cutting what does not fit.
+void text_setzen(zug_lesbar_t* ziel, const char* text);

@@ -1,4 +1,5 @@
-// The move search: fixed-depth negamax over the generated moves, best static score first.
+// The move search: fixed-depth negamax over the generated moves, best static score first,
+// with alpha-beta bounds at every level.
 #pragma once
 
 #include "types.h"
@@ -8,8 +9,8 @@
 // index_liste[placed] is -1 when fewer than nr were placed.
 int vorsortieren(const int* punkte_liste, int* index_liste, int nr);
 
-// Searches the best move of farbe. zugliste holds the line from the root to this node on
-// entry and that line plus the best continuation on return; *gegenpunkte_max_p receives the
-// negated value of this node. max_tmp is the parent's best value so far.
+// Searches the best move of farbe at the root (tiefe == start_tiefe). zugliste is empty on
+// entry and holds the expected line on return; *gegenpunkte_max_p receives the negated value
+// of the position. max_tmp is not used at the root.
 void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp, const brett_t* brett_p,
                 zug_t* zugliste, int* gegenpunkte_max_p);

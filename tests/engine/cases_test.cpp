@@ -11,6 +11,8 @@
 #include "engine/hooks.h"
 #include "engine/movegen.h"
 #include "engine/perft.h"
+#include "engine/search.h"
+#include "engine/search_reference.h"
 #include "test_util.h"
 
 namespace {
@@ -27,7 +29,7 @@ struct suchergebnis {
 std::vector<std::pair<int, int>> gezeigt;
 void zeigen(int x, int y) { gezeigt.push_back({x, y}); }
 
-suchergebnis suchen(const brett_t& b, farbname_t seite, int tiefe) {
+suchergebnis suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t suche) {
     computer = seite;
     mensch = -seite;
     gezeigt.clear();
@@ -36,7 +38,7 @@ suchergebnis suchen(const brett_t& b, farbname_t seite, int tiefe) {
     bewertungen_anzahl = 0;
     zug_t zug{-1, 0, 0, 0};
     int punkte_int = 0;
-    computer_zug(seite, tiefe, &b, &zug, &punkte_int, 1);
+    computer_zug_mit(suche, seite, tiefe, &b, &zug, &punkte_int, 1);
     such_hooks = {};
     suchergebnis e{notation_kurz(zug, seite, b), "", "", punkte_int, bewertungen_anzahl};
     brett_t lauf = b;
@@ -94,29 +96,41 @@ TEST(Cases, EvaluationAndSearchToDepthThree) {
         EXPECT_EQ(std::to_string(pw) + " " + std::to_string(ps), z[4]) << "case " << z[0];
         EXPECT_EQ(std::to_string(perft(&b, seite, 2)), z[5]) << "case " << z[0];
         for (int d = 0; d <= 3; d++) {
-            const auto e = suchen(b, seite, d);
+            const auto e = suchen(b, seite, d, bester_zug_referenz);
             const int c = 6 + 5 * d;
-            EXPECT_EQ(e.zug, z[c]) << "case " << z[0] << " depth " << d;
-            EXPECT_EQ(std::to_string(e.punkte), z[c + 1]) << "case " << z[0] << " depth " << d;
-            EXPECT_EQ(e.linie, z[c + 2]) << "case " << z[0] << " depth " << d;
-            EXPECT_EQ(std::to_string(e.aufrufe), z[c + 3]) << "case " << z[0] << " depth " << d;
+            const std::string fall = "case " + z[0] + " depth " + std::to_string(d);
+            EXPECT_EQ(e.zug, z[c]) << fall;
+            EXPECT_EQ(std::to_string(e.punkte), z[c + 1]) << fall;
+            EXPECT_EQ(e.linie, z[c + 2]) << fall;
+            EXPECT_EQ(std::to_string(e.aufrufe), z[c + 3]) << fall;
+            const auto f = suchen(b, seite, d, bester_zug);
+            EXPECT_EQ(f.zug, e.zug) << fall;
+            EXPECT_EQ(f.punkte, e.punkte) << fall;
+            EXPECT_EQ(f.linie, e.linie) << fall;
+            EXPECT_EQ(f.auswahl, e.auswahl) << fall;
         }
     }
 }
 
-// Depths 4 and 5 by default; GLIMMERWICK_DEEP_MAX=7 runs the whole file (minutes).
+// The game's search at depths 4 to 7 against the reference results; the reference search
+// itself only to depth GLIMMERWICK_DEEP_MAX (default 4; 7 takes minutes).
 TEST(Cases, DeepSearchesWithTheRootDisplay) {
     const char* env = std::getenv("GLIMMERWICK_DEEP_MAX");
-    const int max_tiefe = env ? std::atoi(env) : 5;
+    const int referenz_bis = env ? std::atoi(env) : 4;
     for (const auto& z : case_zeilen("deep.tsv")) {
         const int tiefe = std::stoi(z[3]);
-        if (tiefe > max_tiefe) continue;
-        const auto e = suchen(stellung(z[1]), seite_von(z[2]), tiefe);
         const std::string fall = "case " + z[0] + " depth " + z[3];
-        EXPECT_EQ(e.zug, z[4]) << fall;
-        EXPECT_EQ(std::to_string(e.punkte), z[5]) << fall;
-        EXPECT_EQ(e.linie, z[6]) << fall;
-        EXPECT_EQ(e.auswahl, z[7]) << fall;
-        EXPECT_EQ(std::to_string(e.aufrufe), z[8]) << fall;
+        for (such_funktion_t suche : {bester_zug, bester_zug_referenz}) {
+            const bool referenz = suche == bester_zug_referenz;
+            if (referenz && tiefe > referenz_bis) continue;
+            const auto e = suchen(stellung(z[1]), seite_von(z[2]), tiefe, suche);
+            EXPECT_EQ(e.zug, z[4]) << fall;
+            EXPECT_EQ(std::to_string(e.punkte), z[5]) << fall;
+            EXPECT_EQ(e.linie, z[6]) << fall;
+            EXPECT_EQ(e.auswahl, z[7]) << fall;
+            if (referenz) {
+                EXPECT_EQ(std::to_string(e.aufrufe), z[8]) << fall;
+            }
+        }
     }
 }

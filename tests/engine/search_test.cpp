@@ -8,6 +8,7 @@
 #include "engine/hooks.h"
 #include "engine/message.h"
 #include "engine/search.h"
+#include "engine/search_reference.h"
 #include "test_util.h"
 
 TEST(Vorsortieren, DescendingWithLaterEqualsFirst) {
@@ -22,9 +23,10 @@ TEST(Vorsortieren, DescendingWithLaterEqualsFirst) {
         {{-50000}, {}},
         {{}, {}},
     };
+    for (auto sortieren : {vorsortieren, vorsortieren_referenz})
     for (const auto& f : faelle) {
         std::vector<int> index(f.punkte.size() + 1, 77);
-        const int n = vorsortieren(f.punkte.data(), index.data(), static_cast<int>(f.punkte.size()));
+        const int n = sortieren(f.punkte.data(), index.data(), static_cast<int>(f.punkte.size()));
         ASSERT_EQ(n, static_cast<int>(f.reihenfolge.size()));
         EXPECT_EQ(std::vector<int>(index.begin(), index.begin() + n), f.reihenfolge);
         if (n < static_cast<int>(f.punkte.size())) {

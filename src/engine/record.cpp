@@ -1,0 +1,46 @@
+#include "record.h"
+
+#include "board.h"
+
+int history_anzahl() {
+    int n = 0;
+    while (n < history_laenge && history[n].von_x != -1) n++;
+    return n;
+}
+
+bool history_voll() { return history_anzahl() >= history_laenge - 1; }
+
+bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punkte) {
+    const int i = history_anzahl();
+    if (i >= history_laenge - 1) return false;
+    history[i].von_x = zug->von_x;
+    history[i].von_y = zug->von_y;
+    history[i].nach_x = zug->nach_x;
+    history[i].nach_y = zug->nach_y;
+    history[i].zuglesbar = *zuglesbar;
+    history[i].punkte = punkte;
+    history[i + 1].von_x = -1;
+    return true;
+}
+
+void history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+                     const char* end_text) {
+    std::fprintf(aus, "\n");
+    std::fprintf(aus, " human      : %s\n", mensch_farbe == 1 ? "white" : "black");
+    std::fprintf(aus, " difficulty : %d\n", tiefe);
+    std::fprintf(aus, " type       : %s\n", random_position ? "random" : "standard");
+    std::fprintf(aus, "    | white    | black   \n");
+    std::fprintf(aus, " ---|----------+----------\n");
+    const int n = history_anzahl();
+    for (int i = 0; i < n; i++) {
+        if (i % 2 == 0) {
+            std::fprintf(aus, " %2d | %s |", i / 2 + 1, history[i].zuglesbar.data());
+        } else {
+            std::fprintf(aus, " %s\n", history[i].zuglesbar.data());
+        }
+    }
+    if (n % 2 == 1) std::fprintf(aus, "\n");
+    std::fprintf(aus, " %s\n", end_text);
+    std::fprintf(aus, "\n");
+    std::fflush(aus);
+}

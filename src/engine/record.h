@@ -1,0 +1,19 @@
+// The game record: appending played moves and printing the record at the end of a game.
+#pragma once
+
+#include <cstdio>
+
+#include "types.h"
+
+// Number of moves in the record (entries before the first with von_x == -1).
+int history_anzahl();
+
+// True when the record has no room for another move.
+bool history_voll();
+
+// Appends a move with its notation and score. Returns false, changing nothing, when full.
+bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punkte);
+
+// Prints the settings, the two-column move list and the result text.
+void history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+                     const char* end_text);
