@@ -1,0 +1,39 @@
+// Test helpers: a 32-bit screen on the dummy driver, pictures made in memory or on disk,
+// and a scratch working directory.
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+
+// Opens a 320x240 screen of depth 32 (the dummy driver's own depth is 8, palettised) and
+// creates both buffers in its format, as start-up does.
+void open_video32();
+
+// A software picture in 32-bit ARGB (blended by its alpha: opaque pixels copy exactly).
+SDL_Surface* make_argb(int w, int h, Uint32 colour = 0);
+
+// The pixel of a 32-bit surface.
+Uint32 pixel32(SDL_Surface* s, int x, int y);
+void set_pixel32(SDL_Surface* s, int x, int y, Uint32 value);
+
+// Writes a w x h picture file of one colour (a BMP; the picture loader goes by the content,
+// not by the name). Creates the folders on the way.
+void write_picture(const std::filesystem::path& file, int w, int h, Uint8 r = 0, Uint8 g = 0,
+                   Uint8 b = 0);
+
+// A fresh directory under /tmp that is the working directory while the object lives.
+class ScratchDir {
+   public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    void enter(const std::filesystem::path& sub);  // changes into path()/sub, creating it
+
+   private:
+    std::filesystem::path path_;
+    std::filesystem::path old_cwd_;
+};
