@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, playing and testing need, when any is missing.
 set -eu
 packages="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libgtest-dev
-libbenchmark-dev python3 python3-pil fonts-dejavu-core xfonts-base xvfb xauth x11-utils xdotool
+libbenchmark-dev libx11-dev python3 python3-pil fonts-dejavu-core xfonts-base xvfb xauth x11-utils xdotool
 x11-apps imagemagick"
 missing=""
 for p in $packages; do

@@ -1,0 +1,7 @@
+// The game's command-line switches.
+#pragma once
+
+#include "gui/startup.h"  // fullscreen
+
+// Reads "--windowed"/"-w", "--fullscreen"/"-f" and "--nosound"/"-s"; reports anything else.
+void ReadCommandLine(char** argv);

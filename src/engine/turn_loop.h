@@ -1,0 +1,14 @@
+// The turn loop, the human's turn and the end of a game.
+#pragma once
+
+#include "types.h"
+
+// Plays the game on from farbe to move on the game board; never returns.
+[[noreturn]] void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p);
+
+// Waits until the human's turn is over; *zug_p_new holds the move, or von_x == -1 when the
+// human changed sides.
+void mensch_zug(brett_t* brett_p, zug_t* zug_p_new);
+
+// Shows the result, prints the record and waits for commands for ever.
+[[noreturn]] void game_over(const zug_lesbar_t* end_text);

@@ -1,0 +1,320 @@
+#include "commands.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "board_view.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/computer.h"
+#include "engine/message.h"
+#include "engine/movegen.h"
+#include "engine/notation.h"
+#include "engine/record.h"
+#include "engine/turn_loop.h"
+#include "font/font.h"
+#include "geometry.h"
+#include "gfx/blit.h"
+#include "gfx/fade.h"
+#include "gfx/video.h"
+#include "gui.h"
+#include "hit_test.h"
+#include "pictures.h"
+#include "ui_state.h"
+
+namespace {
+
+// Copies a whole surface onto another; a missing one is left alone.
+void ganz_kopieren(SDL_Surface* von, SDL_Surface* nach) {
+    if (!von || !nach) return;
+    SDL_BlitSurface(von, nullptr, nach, nullptr);
+}
+
+// The human takes the other colour.
+void farben_tauschen() {
+    computer = -computer;
+    mensch = -mensch;
+    mensch_farbe = -mensch_farbe;
+}
+
+// The snapshot of the game's start brought back.
+void schnappschuss_zurueck() {
+    computer = static_cast<farbname_t>(merke_computer);
+    mensch = static_cast<farbname_t>(merke_mensch);
+    mensch_farbe = merke_mensch_farbe;
+    tiefe = merke_tiefe;
+    random_position = merke_random_position;
+}
+
+// The hint's search depth for a difficulty: two deeper, at least 4, at most 7.
+int hint_tiefe(int schwierigkeit) {
+    int d = schwierigkeit + 2;
+    if (d < 4) d = 4;
+    if (d > tiefe_max) d = tiefe_max;
+    return d;
+}
+
+// The standard back ranks, leaving everything else on the board as it is.
+void grundreihen_setzen() {
+    for (int x = 0; x < 8; x++) {
+        brett[x] = brett_start[x];
+        brett[56 + x] = brett_start[56 + x];
+    }
+}
+
+// Shuffles one back rank with 100 random swaps.
+void reihe_mischen(int erstes_feld) {
+    for (int i = 0; i < 100; i++) {
+        const int a = rowrandom();
+        const int b = rowrandom();
+        std::swap(brett[erstes_feld + a], brett[erstes_feld + b]);
+    }
+}
+
+}  // namespace
+
+int rowrandom() {
+    return static_cast<int>((static_cast<long long>(std::rand()) * 8) >> 31);
+}
+
+void menu(int x, int y, int left) {
+    const int k = get_button_nr(x, y);
+    if (spiel) {
+        if (!left) return;
+        switch (k) {
+            case 0:
+                button_tip();
+                break;
+            case 1:
+                button_back();
+                break;
+            case 2:
+                button_change_color();
+                break;
+            case 3:
+                button_restart_game();
+                break;
+            case 4:
+                button_main_menu();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (k == 1) {
+        button_difficulty(left);
+        return;
+    }
+    if (!left) return;
+    switch (k) {
+        case 0:
+            button_color();
+            break;
+        case 2:
+            button_random_position();
+            break;
+        case 3:
+            button_rules();
+            break;
+        case 4:
+            button_start_game();
+            break;
+        case 5:
+            button_exit();
+            break;
+        default:
+            break;
+    }
+}
+
+void mouse_click(int x, int y) {
+    if (brett[y * 8 + x] * mensch > 0) {
+        selected = 1;
+        select_x = x;
+        select_y = y;
+        return;
+    }
+    if (selected && legal(select_x, select_y, x, y, &brett)) {
+        selected = 0;
+        *zug_p = {select_x, select_y, x, y};
+        fertig = 1;
+    }
+}
+
+void button_color() {
+    farben_tauschen();
+    rules = 0;
+    brett_anzeigen(1, 1);
+}
+
+void button_difficulty(int left) {
+    tiefe += left ? 1 : -1;
+    if (tiefe > 6) tiefe = 0;
+    if (tiefe < 0) tiefe = 6;
+    rules = 0;
+    brett_anzeigen(1, 1);
+}
+
+void button_random_position() {
+    rules = 0;
+    if (random_position) {
+        random_position = 0;
+        grundreihen_setzen();
+    } else {
+        random_position = 1;
+        reihe_mischen(0);
+        reihe_mischen(56);
+    }
+    brett_anzeigen(1, 1);
+}
+
+void button_rules() {
+    rules = !rules;
+    brett_anzeigen(1, 1);
+}
+
+void button_start_game() {
+    rules = 0;
+    end_game = 0;
+    tip = 0;
+    spiel = 1;
+    allow_timer = 1;
+    merke_brett = brett;
+    merke_computer = computer;
+    merke_mensch = mensch;
+    merke_mensch_farbe = mensch_farbe;
+    merke_tiefe = tiefe;
+    merke_random_position = random_position;
+    history[0].von_x = -1;
+    message[0] = '\0';
+    init_selected();
+    brett_anzeigen(1, 1);
+    // No press may reach a search of the computer's first move; the human's wait
+    // switches the pointer on again.
+    zeiger_schalten(0);
+    sub_main(weiss, tiefe, &brett);
+}
+
+void button_exit() {
+    tip = 0;
+    spiel = 0;
+    rules = 0;
+    allow_timer = 0;
+    brett_anzeigen(1, 1);
+    ganz_kopieren(Screen, FadeBuffer);
+    Blit(0, 0, board);
+    BlitToBB(0, 0, Screen);
+    ganz_kopieren(FadeBuffer, Screen);
+    FadeScreen(2);
+    allow_timer = 1;
+    std::exit(0);
+}
+
+void button_tip() {
+    if (end_game) return;
+    zeiger_schalten(0);
+    tip = 1;
+    if (!tip_calculated) {
+        tip_calculated = 1;
+        zug_t zug{-1, 0, 0, 0};
+        int punkte_egal = 0;
+        computer_zug(static_cast<farbname_t>(mensch_farbe), hint_tiefe(tiefe), &brett, &zug,
+                     &punkte_egal, 0);
+        zuglesbar_func(&zug, static_cast<farbname_t>(mensch_farbe), &brett, &show_tip);
+        allow_timer = 0;
+        PutString(Screen, panel_wert_x, reihe_text_y(2), show_tip.data());
+        allow_timer = 1;
+        tip_zug = zug;
+    }
+    if (tip_zug.von_x != -1) {
+        // Show the hinted move by moving the marker: from, to, from, to, from.
+        selected = 1;
+        for (int i = 0; i < 5; i++) {
+            select_x = i % 2 == 0 ? tip_zug.von_x : tip_zug.nach_x;
+            select_y = i % 2 == 0 ? tip_zug.von_y : tip_zug.nach_y;
+            brett_anzeigen(1, 1);
+            if (i < 4) warten_ms(350);
+        }
+    }
+    zeiger_schalten(1);
+}
+
+void button_back() {
+    zeiger_schalten(0);
+    const int n = history_anzahl();
+    const int e = end_game && letzter_zug_mensch ? 1 : 0;
+    if (!((e == 0 && n > 1) || (e == 1 && n > 2))) {
+        zeiger_schalten(1);
+        return;
+    }
+    for (int i = n - (e ? 3 : 2); i < n; i++) history[i].von_x = -1;
+    message[0] = '\0';
+    end_game = 0;
+    tip = 0;
+    tip_calculated = 0;
+
+    allow_timer = 0;
+    brett_anzeigen(1, 1);
+    ganz_kopieren(Screen, FadeBuffer);
+    Blit(0, 0, board);
+    brett = merke_brett;
+    for (int i = 0; history[i].von_x != -1; i++) {
+        const zug_t zug{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
+        anwenden(&brett, &zug);
+    }
+    init_selected();
+    brett_anzeigen(0, 1);
+    BlitToBB(0, 0, Screen);
+    ganz_kopieren(FadeBuffer, Screen);
+    FadeScreen(2);
+    allow_timer = 1;
+    sub_main(static_cast<farbname_t>(mensch_farbe), tiefe, &brett);
+}
+
+void button_change_color() {
+    if (end_game) return;
+    zeiger_schalten(0);
+    farben_tauschen();
+    fertig = 1;
+    std::snprintf(message.data(), message.size(), "you are %s now", string_farbname(mensch));
+    brett_anzeigen(1, 1);
+    warten_ms(1000);
+    message[0] = '\0';
+    brett_anzeigen(1, 1);
+    zeiger_schalten(1);
+}
+
+void button_restart_game() {
+    end_game = 0;
+    tip_calculated = 0;
+    brett = merke_brett;
+    spiel = 1;
+    tip = 0;
+    rules = 0;
+    history[0].von_x = -1;
+    allow_timer = 1;
+    schnappschuss_zurueck();
+    show_tip[0] = '\0';
+    message[0] = '\0';
+    init_selected();
+    brett_anzeigen(1, 1);
+    zeiger_schalten(0);
+    sub_main(weiss, tiefe, &brett);
+}
+
+void button_main_menu() {
+    tip = 0;
+    spiel = 0;
+    tip_calculated = 0;
+    rules = 0;
+    show_tip[0] = '\0';
+    message[0] = '\0';
+    brett = merke_brett;
+    schnappschuss_zurueck();
+    init_selected();
+    brett_anzeigen(1, 1);
+}

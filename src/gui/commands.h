@@ -1,0 +1,26 @@
+// The panel's commands and the pointer presses on the board.
+#pragma once
+
+// A press on the panel at (x, y) with the left (1) or right (0) button.
+void menu(int x, int y, int left);
+
+// A left press on board square (x, y) in game mode: selection and move entry.
+void mouse_click(int x, int y);
+
+// Menu commands.
+void button_color();
+void button_difficulty(int left);
+void button_random_position();
+void button_rules();
+void button_start_game();
+void button_exit();
+
+// Game commands.
+void button_tip();
+void button_back();
+void button_change_color();
+void button_restart_game();
+void button_main_menu();
+
+// A random column 0..7 for shuffling the back ranks.
+int rowrandom();

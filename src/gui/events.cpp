@@ -1,0 +1,74 @@
+#include "events.h"
+
+#include <cstdlib>
+
+#include "board_view.h"
+#include "commands.h"
+#include "engine/board.h"
+#include "geometry.h"
+#include "gfx/video.h"
+#include "hit_test.h"
+#include "panel.h"
+#include "pictures.h"
+#include "ui_state.h"
+
+SDL_Event event;
+
+namespace {
+
+void druck(const SDL_MouseButtonEvent& knopf) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    const bool brett_bereich = im_brettbereich(x, y);
+    if (knopf.button == SDL_BUTTON_LEFT) {
+        if (!brett_bereich) {
+            menu(x, y, 1);
+        } else if (spiel) {
+            int spalte, reihe;
+            if (!feld_unter(x, y, &spalte, &reihe)) return;
+            mouse_click(spalte, reihe);
+            brett_anzeigen(1, 1);
+        }
+    } else if (knopf.button == SDL_BUTTON_RIGHT && !brett_bereich) {
+        menu(x, y, 0);
+    }
+}
+
+// Highlights the button under the pointer; redraws the panel only when the slot changes.
+void bewegung() {
+    const int vorher = active_button;
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    active_button = get_button_nr(x, y) + (spiel ? 2 : 1);
+    if (active_button == vorher) return;
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    allow_timer = 0;
+    SDL_Rect r;
+    r.x = panel_x;
+    r.y = 65;
+    r.w = static_cast<Uint16>(Screen->w - panel_x);
+    r.h = static_cast<Uint16>(Screen->h - 65);
+    SDL_Rect ziel = r;
+    SDL_UpperBlit(board, &r, Screen, &ziel);
+    allow_timer = 1;
+    show_border(spiel, 1);
+    SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+}
+
+}  // namespace
+
+int HandleEvents(const SDL_Event* e) {
+    switch (e->type) {
+        case SDL_QUIT:
+            std::exit(0);
+        case SDL_MOUSEBUTTONDOWN:
+            druck(e->button);
+            break;
+        case SDL_MOUSEMOTION:
+            bewegung();
+            break;
+        default:
+            break;
+    }
+    return 1;
+}

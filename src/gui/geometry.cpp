@@ -1,0 +1,19 @@
+#include "geometry.h"
+
+#include "pictures.h"
+
+int SW() {
+    return black ? black->w : 0;
+}
+int SH() {
+    return black ? black->h : 0;
+}
+
+SDL_Rect feld_rect(int x, int y) {
+    SDL_Rect r;
+    r.x = static_cast<Sint16>(brett_rand + x * SW());
+    r.y = static_cast<Sint16>(brett_rand + y * SH());
+    r.w = static_cast<Uint16>(SW());
+    r.h = static_cast<Uint16>(SH());
+    return r;
+}

@@ -1,0 +1,26 @@
+// What the turn loop asks of the interface; nothing here exposes SDL.
+#pragma once
+
+#include "engine/types.h"
+
+// Start-up of the graphical side: video, pictures, fonts and the event filter.
+void init_gui();
+
+// Redraws the board (or the rules page), the emblem, the panel when border is set, and the
+// message with a push to the display when update is set.
+void brett_anzeigen(int update, int border);
+
+// Animates a move on the present board, which holds the position before it.
+void zeige_zug(const zug_t* zug);
+
+// Switches the pointer events (motion and presses) on or off.
+void zeiger_schalten(int an);
+
+// Waits for the next event; the event filter runs the commands inside.
+void ereignis_warten();
+
+// Waits the given milliseconds.
+void warten_ms(int ms);
+
+// Installs the search's hooks that show its thinking on the screen.
+void such_anzeige_installieren();

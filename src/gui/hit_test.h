@@ -1,0 +1,12 @@
+// Which panel row or board square lies under a pointer position.
+#pragma once
+
+// The panel row at (x, y): 0.. in the present mode, -1 outside the button column, or the
+// number of rows (5 in a game, 6 in the menu) when no row is hit.
+int get_button_nr(int x, int y);
+
+// True when (x, y) lies in the board area (left of and above the board's far edges).
+bool im_brettbereich(int x, int y);
+
+// The square under (x, y) in the board area; false when it is not a square 0..7.
+bool feld_unter(int x, int y, int* spalte, int* reihe);

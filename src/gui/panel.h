@@ -1,0 +1,19 @@
+// Drawing the button panel: the menu before a game, the commands during a game.
+#pragma once
+
+#include <array>
+
+// One text of the panel and where it goes.
+struct panel_text_t {
+    int x, y;
+    std::array<char, 32> text;
+};
+using panel_texte_t = std::array<panel_text_t, 12>;
+
+// The panel's texts in the present state: the menu's (spiel 0) or the game's. Returns how
+// many were written.
+int panel_texte(int spiel, panel_texte_t* texte);
+
+// Draws the panel's buttons and texts over the screen; pushes them when update is set.
+// allow_timer is as it was afterwards.
+void show_border(int spiel, int update);

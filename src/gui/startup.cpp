@@ -1,0 +1,28 @@
+#include "gui/startup.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/message.h"
+#include "font/font.h"
+#include "gfx/image.h"
+#include "gfx/video.h"
+#include "gui/events.h"
+#include "gui/pictures.h"
+
+int fullscreen = 0;
+
+void init_gui() {
+    init_SDL(fullscreen);
+    SDL_WM_SetCaption("Glimmerwick", "Glimmerwick");
+    load_images();
+    message.fill('\0');
+    srand(static_cast<unsigned>(time(nullptr)));  // random start position, the quake
+    Font = LoadImage("SmallStone.png");
+    FontLarge->Surface = LoadImage("StoneFont.png");
+    InitFont(Font);
+    InitFont2(FontLarge);
+    SDL_SetEventFilter(HandleEvents);  // last: no event is handled before all is ready
+}

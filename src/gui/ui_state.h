@@ -1,0 +1,28 @@
+// The interface state shared by the turn loop, the event filter, the commands and the drawing.
+#pragma once
+
+#include "engine/types.h"
+
+extern int selected;                    // a square is selected; the marker is drawn on it
+extern int select_x, select_y;          // the selected square
+extern int select_old_x, select_old_y;  // the square the search's display selected before
+extern int fertig;                      // the human's turn is over
+extern zug_t* zug_p;                    // where the human's move goes
+extern int end_game;                    // the game has ended
+extern int letzter_zug_mensch;          // the last recorded move was the human's
+extern int tip;                         // the hint text is shown in the panel
+extern int tip_calculated;              // a hint was computed in this human turn
+extern zug_t tip_zug;                   // the hinted move
+extern zug_lesbar_t show_tip;           // the hinted move in notation
+extern int rules;                       // the rules page replaces the board
+extern int random_position;             // the back ranks are shuffled
+extern int active_button;               // the panel slot under the pointer
+extern int allow_timer;                 // the thinking animation may draw
+extern int mensch_farbe;                // the human's colour, always equal to mensch
+
+// The snapshot of the settings taken when the present game started.
+extern int merke_computer, merke_mensch, merke_mensch_farbe, merke_tiefe;
+extern int merke_random_position;
+
+// Selects the human's king in game mode; in menu mode only moves the selection there.
+void init_selected();

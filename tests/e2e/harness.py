@@ -1,0 +1,121 @@
+"""Drives the real game in a virtual X server, as a player would: pointer moves and
+presses with xdotool, screenshots with ImageMagick, a window manager's close request."""
+
+import io
+import os
+import subprocess
+import tempfile
+import time
+
+from PIL import Image, ImageChops
+
+SQUARE = 25
+MARGIN = 15
+# Vertical centre of panel row j (1..6): the buttons' tops are 88 + 25 (j - 1), 22 high.
+def row_y(j):
+    return 88 + 25 * (j - 1) + 11
+
+
+class Game:
+    def __init__(self, game, closer, args=("--windowed",)):
+        self.closer = closer
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "320x240x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            self.display = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.out = tempfile.TemporaryFile()
+        self.proc = subprocess.Popen([game, *args], env=self.env, stdout=self.out,
+                                     stderr=subprocess.STDOUT)
+        found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Glimmerwick$"],
+                               env=self.env, capture_output=True, text=True, timeout=20)
+        self.window = found.stdout.split()[0]
+        self.wait_drawn()
+
+    def close_all(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        self.xvfb.kill()
+        self.xvfb.wait()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close_all()
+
+    # What the screen shows.
+    def shot(self):
+        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
+                             capture_output=True, timeout=20).stdout
+        return Image.open(io.BytesIO(png)).convert("RGB")
+
+    def wait_drawn(self, timeout=20):
+        end = time.time() + timeout
+        while time.time() < end:
+            if self.shot().getbbox() is not None:
+                return
+            time.sleep(0.05)
+        raise AssertionError("the game drew nothing")
+
+    def wait_stable(self, quiet=0.4, timeout=60):
+        """Waits until the screen has not changed for `quiet` seconds."""
+        end = time.time() + timeout
+        last = self.shot()
+        since = time.time()
+        while time.time() < end:
+            time.sleep(0.05)
+            now = self.shot()
+            if ImageChops.difference(now, last).getbbox() is not None:
+                last, since = now, time.time()
+            elif time.time() - since >= quiet:
+                return now
+        raise AssertionError("the screen never came to rest")
+
+    # The player's hand.
+    def click(self, x, y, button=1):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+                        "click", str(button)], env=self.env, check=True, timeout=20)
+
+    def move_pointer(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y)],
+                       env=self.env, check=True, timeout=20)
+
+    def click_square(self, name):
+        x = ord(name[0]) - ord("a")
+        y = 8 - int(name[1])
+        self.click(MARGIN + SQUARE * x + SQUARE // 2, MARGIN + SQUARE * y + SQUARE // 2)
+
+    def press_row(self, j, button=1):
+        self.click(270, row_y(j), button)
+        return self.wait_stable()
+
+    def play(self, move):
+        """Plays a move written like e2e4 and waits for the computer's answer."""
+        self.click_square(move[:2])
+        self.click_square(move[2:4])
+        return self.wait_stable()
+
+    # The end.
+    def request_close(self):
+        subprocess.run([self.closer, self.window], env=self.env, check=True, timeout=20)
+
+    def wait_exit(self, timeout=5):
+        return self.proc.wait(timeout=timeout)
+
+    def output(self):
+        self.out.seek(0)
+        return self.out.read().decode()
+
+
+def same(a, b, box=None):
+    if box:
+        a, b = a.crop(box), b.crop(box)
+    return ImageChops.difference(a, b).getbbox() is None

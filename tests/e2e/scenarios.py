@@ -1,0 +1,209 @@
+"""End-to-end scenarios: the real game under Xvfb, played through the pointer.
+
+usage: scenarios.py NAME GAME WM_CLOSE [SHOT_DIR]
+The computer's play is deterministic, so a scripted game is checked move by move
+through the record the game prints when it ends."""
+
+import sys
+import time
+
+from harness import Game, row_y, same
+
+# Difficulty 2, the human white: the computer's answers to these moves end the game in
+# nine plies.
+WHITE_MOVES = ["e2e4", "d1f3", "f3f5", "f5g6", "g6f6"]
+WHITE_RECORD = """
+ human      : white
+ difficulty : 2
+ type       : standard
+    | white    | black   
+ ---|----------+----------
+  1 | Pe2-e4   | Ph7-h5  
+  2 | Qd1-f3+  | Pf7-f6  
+  3 | Qf3-f5+  | Pe7-e6  
+  4 | Qf5-g6+  | Ke8-e7  
+  5 | Qg6*f6++ |
+ white wins!
+
+"""
+
+# Difficulty 0 after "change color" at the first move: the computer plays white.
+BLACK_MOVES = ["c7c6", "f7f6", "d7d5", "d5e4", "d8d4", "d4f2"]
+BLACK_RECORD = """
+ human      : black
+ difficulty : 0
+ type       : standard
+    | white    | black   
+ ---|----------+----------
+  1 | Pd2-d4   | Pc7-c6  
+  2 | Bc1-g5+  | Pf7-f6  
+  3 | Pe2-e4   | Pd7-d5  
+  4 | Ke1-d2   | Pd5*e4+ 
+  5 | Kd2-e3+  | Qd8-d4+ 
+  6 | Ke3-f3   | Qd4*f2++
+ black wins!
+
+"""
+
+# Menu rows and game rows of the panel.
+COLOR, DIFFICULTY, TYPE, RULES, START, EXIT = 1, 2, 3, 4, 5, 6
+HINT, BACK, CHANGE, RESTART, MAIN_MENU = 2, 3, 4, 5, 6
+BOARD = (15, 15, 215, 215)
+
+
+def check(cond, what):
+    if not cond:
+        raise AssertionError(what)
+
+
+def set_difficulty(g, level):
+    for _ in range(level):
+        g.press_row(DIFFICULTY)
+
+
+def finish_and_check(g, moves, record):
+    for m in moves:
+        g.play(m)
+    time.sleep(1.2)  # the result text follows a second after the last move
+    end = g.wait_stable()
+    # A fast display overflows the dirty list during a fade, which the game reports.
+    printed = "".join(l for l in g.output().splitlines(True) if l != "Too many blits!\n")
+    check(printed == record, "record differs:\n" + g.output())
+    return end
+
+
+def close_and_expect_zero(g):
+    g.request_close()
+    status = g.wait_exit()
+    check(status == 0, f"exit status {status}")
+
+
+def close_in_menu(g, shots):
+    menu = g.wait_stable()
+    if shots:
+        menu.save(f"{shots}/menu.png")
+    close_and_expect_zero(g)
+    check(g.output() == "", "unexpected output: " + g.output())
+
+
+def whole_game(g, shots):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    running = g.play(WHITE_MOVES[0])
+    if shots:
+        running.save(f"{shots}/game.png")
+    end = finish_and_check(g, WHITE_MOVES[1:], WHITE_RECORD)
+    if shots:
+        end.save(f"{shots}/end.png")
+    close_and_expect_zero(g)  # closing in the end-of-game wait
+
+
+def close_during_turn(g, shots):
+    g.press_row(START)
+    g.play("e2e4")
+    close_and_expect_zero(g)
+    check(g.output() == "", "a record was printed")
+
+
+def hint(g, shots):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    shown = g.press_row(HINT)  # the marker ends on the hinted move's from-square
+    if shots:
+        shown.save(f"{shots}/hint.png")
+    g.click_square("e4")  # completes the hinted e2-e4
+    g.wait_stable()
+    finish_and_check(g, WHITE_MOVES[1:], WHITE_RECORD)
+    close_and_expect_zero(g)
+
+
+def take_back(g, shots):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    fresh = g.wait_stable()
+    g.play("e2e4")
+    g.play("d1f3")
+    g.press_row(BACK)
+    g.press_row(BACK)
+    again = g.wait_stable()
+    check(same(again, fresh, BOARD), "two take-backs did not restore the start")
+    g.press_row(BACK)  # nothing left to take back: nothing happens
+    finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+    close_and_expect_zero(g)
+
+
+def change_color(g, shots):
+    g.press_row(START)
+    g.press_row(CHANGE)
+    time.sleep(1.2)  # "you are black now" stays a second, then the computer moves
+    g.wait_stable()
+    finish_and_check(g, BLACK_MOVES, BLACK_RECORD)
+    close_and_expect_zero(g)
+
+
+def restart(g, shots):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    g.play("e2e4")
+    g.press_row(RESTART)
+    finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+    g.press_row(RESTART)  # also after the end: a fresh game with the same settings
+    g.play("e2e4")
+    close_and_expect_zero(g)
+
+
+def main_menu(g, shots):
+    menu = g.wait_stable()
+    g.press_row(START)
+    g.play("e2e4")
+    back_in_menu = g.press_row(MAIN_MENU)
+    g.move_pointer(10, 230)  # off the panel, as at the start
+    back_in_menu = g.wait_stable()
+    check(same(back_in_menu, menu), "the menu does not look as at the start")
+    set_difficulty(g, 2)
+    g.press_row(START)
+    finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+    close_and_expect_zero(g)
+
+
+def rules_page(g, shots):
+    menu = g.wait_stable()
+    page = g.press_row(RULES)
+    if shots:
+        page.save(f"{shots}/rules.png")
+    check(not same(page, menu, BOARD), "the rules page did not replace the board")
+    g.press_row(RULES)
+    g.move_pointer(10, 230)
+    check(same(g.wait_stable(), menu), "the board did not come back")
+    close_and_expect_zero(g)
+
+
+def random_position(g, shots):
+    menu = g.wait_stable()
+    shuffled = g.press_row(TYPE)
+    ranks_8_and_1 = [(15, 15, 215, 40), (15, 190, 215, 215)]
+    middle = (15, 40, 215, 190)
+    check(same(shuffled, menu, middle), "the pawns or the middle changed")
+    check(not all(same(shuffled, menu, r) for r in ranks_8_and_1), "nothing was shuffled")
+    standard = g.press_row(TYPE)
+    check(same(standard, menu, BOARD), "type standard did not restore the back ranks")
+    g.press_row(TYPE)
+    g.press_row(START)
+    close_and_expect_zero(g)
+
+
+SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_turn, hint,
+                                      take_back, change_color, restart, main_menu,
+                                      rules_page, random_position]}
+
+
+def main():
+    name, game, closer = sys.argv[1:4]
+    shots = sys.argv[4] if len(sys.argv) > 4 else None
+    with Game(game, closer) as g:
+        SCENARIOS[name](g, shots)
+    print(f"{name}: passed")
+
+
+if __name__ == "__main__":
+    main()
