@@ -2,6 +2,7 @@
 #include "board_view.h"
 #include "engine/hooks.h"
 #include "gui.h"
+#include "thinking.h"
 #include "ui_state.h"
 
 namespace {
@@ -19,4 +20,7 @@ void auswahl_zeigen(int x, int y) {
 
 void such_anzeige_installieren() {
     such_hooks.auswahl_zeigen = auswahl_zeigen;
+    such_hooks.suche_beginnt = denken_beginnt;
+    such_hooks.suche_endet = denken_endet;
+    such_hooks.suche_laeuft = denken_laeuft;
 }

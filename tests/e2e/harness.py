@@ -80,13 +80,16 @@ class Game:
         raise AssertionError("the screen never came to rest")
 
     # The player's hand.
-    def click(self, x, y, button=1):
+    # `strict` False: the window may be gone meanwhile (the game may have been told to exit).
+    def click(self, x, y, button=1, strict=True):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
-                        "click", str(button)], env=self.env, check=True, timeout=20)
+                        "click", str(button)], env=self.env, check=strict, timeout=20,
+                       stderr=None if strict else subprocess.DEVNULL)
 
-    def move_pointer(self, x, y):
+    def move_pointer(self, x, y, strict=True):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y)],
-                       env=self.env, check=True, timeout=20)
+                       env=self.env, check=strict, timeout=20,
+                       stderr=None if strict else subprocess.DEVNULL)
 
     def click_square(self, name):
         x = ord(name[0]) - ord("a")

@@ -4,6 +4,9 @@ usage: scenarios.py NAME GAME WM_CLOSE [SHOT_DIR]
 The computer's play is deterministic, so a scripted game is checked move by move
 through the record the game prints when it ends."""
 
+import os
+import random
+import subprocess
 import sys
 import time
 
@@ -192,16 +195,105 @@ def random_position(g, shots):
     close_and_expect_zero(g)
 
 
+EMBLEM = (235, 0, 310, 62)
+
+
+def motion(g, shots):
+    """A slide, a quake and the thinking animation each show on the screen."""
+    set_difficulty(g, 6)
+    g.press_row(START)
+    g.click_square("e2")
+    g.click_square("e4")
+    frames = [g.shot() for _ in range(12)]
+    rested = g.wait_stable()
+    # Some frame showed the pawn between e2 and e4 (neither square alone has it).
+    e3 = (15 + 4 * 25, 15 + 5 * 25, 15 + 5 * 25, 15 + 6 * 25)
+    check(any(not same(f, rested, e3) for f in frames), "no slide was seen")
+    # The computer's search at depth 6 shows the thinking frames in place of the emblem.
+    check(any(not same(f, rested, EMBLEM) for f in frames), "no thinking frame was seen")
+    if shots:
+        for f in frames:
+            if not same(f, rested, EMBLEM):
+                f.save(f"{shots}/thinking.png")
+                break
+    close_and_expect_zero(g)
+
+
+def capture_shots(g, shots):
+    """Screenshots of a slide and of a quake, for the documentation."""
+    g.press_row(START)
+    g.click_square("e2")
+    g.click_square("e4")
+    slide = g.shot()
+    g.wait_stable()
+    g.play("d1h5")
+    g.play("h5h3")
+    g.click_square("e4")
+    g.click_square("f5")  # takes the pawn on f5: a quake, then the blast fades away
+    frames = [g.shot() for _ in range(10)]
+    if shots:
+        slide.save(f"{shots}/slide.png")
+        frames[3].save(f"{shots}/quake.png")
+        frames[6].save(f"{shots}/fade.png")
+    g.wait_stable()
+    close_and_expect_zero(g)
+
+
+def close_during_search(g, shots):
+    """Closing the window during the deepest hint ends the game at once with status 0."""
+    set_difficulty(g, 6)
+    g.press_row(START)
+    g.click(270, row_y(HINT))  # a depth-7 search, then the marker's 1.4 s of pauses
+    g.request_close()
+    start = time.time()
+    status = g.wait_exit(timeout=5)
+    check(status == 0, f"exit status {status}")
+    check(time.time() - start < 1.0, f"took {time.time() - start:.2f} s to close")
+
+
 SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_turn, hint,
                                       take_back, change_color, restart, main_menu,
-                                      rules_page, random_position]}
+                                      rules_page, random_position, motion, capture_shots,
+                                      close_during_search]}
+
+
+def stress(game, closer, seconds):
+    """Long searches with the pointer moving and pressing all over the window, each game
+    ended by a close request: no crash, no X error, no hang, status 0."""
+    rnd = random.Random(1)
+    end = time.time() + seconds
+    runs = 0
+    while time.time() < end:
+        with Game(game, closer) as g:
+            g.press_row(DIFFICULTY, button=3)  # 0 down to 6
+            if rnd.random() < 0.5:
+                g.press_row(COLOR)  # the computer opens with a depth-6 search
+            g.click(270, row_y(START))
+            busy_until = time.time() + rnd.uniform(0.2, 3.0)
+            while time.time() < busy_until and g.proc.poll() is None:
+                x, y = rnd.randrange(320), rnd.randrange(240)
+                if rnd.random() < 0.3:
+                    g.click(x, y, rnd.choice([1, 1, 1, 3]), strict=False)
+                else:
+                    g.move_pointer(x, y, strict=False)
+            if g.proc.poll() is None:
+                subprocess.run([closer, g.window], env=g.env, stderr=subprocess.DEVNULL)
+            status = g.wait_exit(timeout=10)
+            out = g.output()
+            check(status == 0, f"run {runs}: exit status {status}\n{out}")
+            check("X Error" not in out and "Problem" not in out, f"run {runs}: {out}")
+            runs += 1
+    print(f"stress: {runs} games")
 
 
 def main():
     name, game, closer = sys.argv[1:4]
     shots = sys.argv[4] if len(sys.argv) > 4 else None
-    with Game(game, closer) as g:
-        SCENARIOS[name](g, shots)
+    if name == "stress":
+        stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
+    else:
+        with Game(game, closer) as g:
+            SCENARIOS[name](g, shots)
     print(f"{name}: passed")
 
 

@@ -1,0 +1,181 @@
+// The move animation and the thinking animation, by the clock and by their state.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+
+#include "engine/board.h"
+#include "gfx_test_util.h"
+#include "gui/geometry.h"
+#include "gui/gui.h"
+#include "gui/motion.h"
+#include "gui/startup.h"
+#include "gui/thinking.h"
+#include "gui/ui_state.h"
+
+namespace {
+
+using uhr = std::chrono::steady_clock;
+
+double ms_seit(uhr::time_point t0) {
+    return std::chrono::duration<double, std::milli>(uhr::now() - t0).count();
+}
+
+class Motion : public testing::Test {
+   protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(chdir(GLIMMERWICK_SOURCE_DIR), 0);
+        init_gui();
+        open_video32();  // the fade blends by alpha, which the dummy driver's 8 bits cannot
+    }
+    void SetUp() override {
+        newGame();
+        allow_timer = 1;
+    }
+};
+
+}  // namespace
+
+TEST_F(Motion, FramesAreAtLeastTenMillisecondsApart) {
+    get_delta_t();
+    for (int i = 0; i < 5; i++) {
+        const auto t0 = uhr::now();
+        get_delta_t();
+        EXPECT_GE(delta_t, 10);
+        EXPECT_GE(ms_seit(t0), 9.0);
+    }
+}
+
+TEST_F(Motion, SlideTakesTheSameTimeForOneSquareAndForSeven) {
+    const double soll = 10.0 * SW();
+    struct fall {
+        const char* name;
+        zug_t zug;
+    };
+    const fall faelle[] = {{"one square", {4, 6, 4, 5}}, {"seven squares", {0, 7, 0, 0}}};
+    for (const auto& f : faelle) {
+        brett.fill(0);
+        brett[feld(f.zug.von_x, f.zug.von_y)] = 4;  // a rook, on an otherwise empty board
+        const brett_t vorher = brett;
+        const auto t0 = uhr::now();
+        zeige_zug(&f.zug);
+        const double ms = ms_seit(t0);
+        EXPECT_GT(ms, soll * 0.8) << f.name;
+        EXPECT_LT(ms, soll * 1.8) << f.name;
+        EXPECT_EQ(brett, vorher) << f.name;
+        EXPECT_EQ(allow_timer, 1);
+    }
+}
+
+TEST_F(Motion, CaptureQuakesThenFadesAndLeavesTheBoardAsItWas) {
+    // A pawn takes a lone knight: 1 + 3 = 4 quake frames, then the fade of about 765 ms.
+    brett.fill(0);
+    brett[feld(3, 4)] = 1;
+    brett[feld(4, 3)] = -3;
+    brett[feld(0, 0)] = -6;
+    brett[feld(7, 7)] = 6;
+    const brett_t vorher = brett;
+    const zug_t zug{3, 4, 4, 3};
+    const auto t0 = uhr::now();
+    zeige_zug(&zug);
+    const double ms = ms_seit(t0);
+    EXPECT_GT(ms, 10.0 * SW() * 0.8 + 4 * 10 + 765 * 0.9);
+    EXPECT_LT(ms, 3000);
+    EXPECT_EQ(brett, vorher);
+}
+
+TEST_F(Motion, QuakeStrengthAndItsCap) {
+    struct fall {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> figuren;  // square, code
+        zug_t zug;
+        int frames;
+    };
+    const fall faelle[] = {
+        {"quiet move", {{feld(3, 4), 1}}, {3, 4, 3, 3}, 0},
+        {"pawn takes a lone piece", {{feld(3, 4), 1}, {feld(4, 3), -3}}, {3, 4, 4, 3}, 4},
+        // The moving piece's own square counts nothing even when it is a neighbour.
+        {"king takes beside itself", {{feld(3, 4), 6}, {feld(4, 3), -1}}, {3, 4, 4, 3}, 9},
+        {"queen into a crowd, capped at the square width",
+         {{feld(0, 4), 5}, {feld(4, 4), -1}, {feld(3, 3), -5}, {feld(5, 5), -6}, {feld(4, 5), -5},
+          {feld(5, 3), -4}},
+         {0, 4, 4, 4}, 25},
+    };
+    for (const auto& f : faelle) {
+        brett_t b{};
+        for (auto [i, code] : f.figuren) b[i] = code;
+        EXPECT_EQ(quake_staerke(&b, &f.zug, 25), f.frames) << f.name;
+    }
+}
+
+TEST_F(Motion, QuakeOffsetsDecayAndStayOnTheBoard) {
+    const zug_t mitte{0, 0, 3, 3};
+    int vx, vy;
+    // Full strength on the target in the first frame, one less on orthogonal neighbours.
+    quake_versatz(3, 3, &mitte, 0, 10, 1.0f, -1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 10);
+    EXPECT_EQ(vy, -10);
+    quake_versatz(4, 3, &mitte, 0, 10, 1.0f, 1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 9);
+    quake_versatz(4, 4, &mitte, 0, 10, 1.0f, 1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 8);
+    quake_versatz(3, 3, &mitte, 5, 10, 1.0f, 1.0f, &vx, &vy);  // (1 - 1/2)^2 of 10
+    EXPECT_EQ(vx, 2);
+    quake_versatz(5, 3, &mitte, 0, 10, 1.0f, 1.0f, &vx, &vy);  // outside the block
+    EXPECT_EQ(vx, 0);
+    EXPECT_EQ(vy, 0);
+    // At the board's edges nothing moves outwards; inwards it still shakes.
+    const zug_t ecke_oben{0, 0, 0, 0};
+    quake_versatz(0, 0, &ecke_oben, 0, 10, -1.0f, -1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 0);
+    EXPECT_EQ(vy, 0);
+    quake_versatz(0, 0, &ecke_oben, 0, 10, 1.0f, 1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 10);
+    EXPECT_EQ(vy, 10);
+    const zug_t ecke_unten{0, 0, 7, 7};
+    quake_versatz(7, 7, &ecke_unten, 0, 10, 1.0f, 1.0f, &vx, &vy);
+    EXPECT_EQ(vx, 0);
+    EXPECT_EQ(vy, 0);
+}
+
+TEST_F(Motion, RandomNumbersStayInRange) {
+    for (int i = 0; i < 10000; i++) {
+        const float r = symrandom();
+        ASSERT_GE(r, -1.0f);
+        ASSERT_LE(r, 1.0f);
+    }
+}
+
+// Runs the search side of the thinking animation for ms milliseconds.
+void denken_fuer(int ms) {
+    const auto t0 = uhr::now();
+    while (ms_seit(t0) < ms) {
+        denken_laeuft();
+        SDL_Delay(1);
+    }
+}
+
+TEST_F(Motion, ThinkingFramesEveryFiftyMillisecondsAcrossSearches) {
+    animCounter = 13;
+    denken_beginnt();
+    denken_fuer(290);  // ticks at 50, 100, ... 250: five frames, wrapping after the 15th
+    denken_endet();
+    EXPECT_EQ(animCounter, (13 + 5) % 15);
+    const int nach_suche = animCounter;
+    denken_fuer(120);  // no search: no frame, even if a late tick came
+    EXPECT_EQ(animCounter, nach_suche);
+    denken_beginnt();  // the next search carries on with the next frame
+    denken_fuer(120);
+    denken_endet();
+    EXPECT_EQ(animCounter, nach_suche + 2);
+}
+
+TEST_F(Motion, NoThinkingFrameWhileTheScreenIsBusy) {
+    animCounter = 0;
+    allow_timer = 0;
+    denken_beginnt();
+    denken_fuer(160);
+    denken_endet();
+    EXPECT_EQ(animCounter, 0);
+    allow_timer = 1;
+}
