@@ -2,9 +2,11 @@
 #include "board.h"
 #include "command_line.h"
 #include "gui/gui.h"
+#include "stack.h"
 #include "turn_loop.h"
 
 int main(int /*argc*/, char** argv) {
+    stapel_vergroessern(argv);
     ReadCommandLine(argv);
     newGame();
     init_gui();

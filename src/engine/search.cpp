@@ -20,21 +20,55 @@
 // 2500 at the root side's levels, 0 for a move that destroys both kings, the starting values
 // and the fallback line) do not depend on the window, so they carry over unchanged. The root
 // searches with the window (-inf, inf) and so shows the same improvements as the reference.
+//
+// Two more steps keep the answers and only save work:
+//
+// A leaf's value is the best static score of its moves. Once one move reaches beta the leaf
+// is worth at least beta, a bound its parent never takes, so the leaf stops scoring there.
+// Below beta it scores every move and keeps the highest score, of equal ones the first
+// generated, exactly as the reference.
+//
+// The root's moves can be searched on several threads. The root never cuts off, and it
+// takes the value of its move j only when it beats B(j), the best of the moves before j
+// in the search order. A thread searching move j uses as its bound the best value returned
+// so far by moves before j (a value that is exact, or a bound at or below that move's own
+// bound, so never above B(j)), and reads it again before each of the reply's moves, as more
+// of the earlier moves are done. A bound at or below B(j) only prunes less: the value comes
+// back exact whenever it beats the bound, so in particular whenever it beats B(j). The
+// calling thread merges the results strictly in the search order, taking a value only when
+// it beats the best merged so far, and shows each new best move then, so it takes the same
+// values, lines and display steps as a search on one thread.
 #include "search.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
 
-#include "apply.h"
-#include "board.h"
+#include "bitbrett.h"
 #include "eval.h"
 #include "hooks.h"
 #include "movegen.h"
+
+int such_threads = 0;
 
 namespace {
 
 // Scores below this are never placed in the search order.
 constexpr int unterste_wertung = -39988;
 constexpr int unendlich = 1 << 30;
+
+// Evaluations made on this thread since its search began.
+thread_local std::uint64_t gezaehlt = 0;
+// Whether the hooks may be called: only on the thread that called bester_zug.
+thread_local bool hooks_erlaubt = true;
+// While a worker searches a root move: the best value of the root moves before it, which
+// can grow while the move is searched.
+thread_local const std::atomic<int>* wurzel_schranke = nullptr;
 
 // Copies a line up to and including its end entry.
 void linie_kopieren(zug_t* nach, const zug_t* von) {
@@ -48,58 +82,73 @@ void auswahl(const zug_t& zug) {
     if (such_hooks.auswahl_zeigen) such_hooks.auswahl_zeigen(zug.von_x, zug.von_y);
 }
 
+void laeuft() {
+    if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
+}
+
 // The moves of a node with their static scores: higher is better for the mover.
 struct zuege_t {
-    zugliste_t zug;
+    std::array<zug_t, zug_max_anzahl + 1> zug;
     std::array<int, zug_max_anzahl> punkte;
     int anzahl;
 };
 
 // The static score of a move for its mover.
-int statisch(farbname_t farbe, const brett_t* brett_p, const zug_t& zug) {
-    brett_t kind = *brett_p;
-    anwenden(&kind, &zug);
+int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug) {
+    bitbrett_t kind = bb;
+    bitbrett_anwenden(&kind, &zug);
     int pw, ps;
-    punkte(-farbe, &kind, &pw, &ps);
+    punkte_schnell(-farbe, kind, &pw, &ps);
+    gezaehlt++;
     return (pw - ps) * farbe;
 }
 
-void zuege_bewerten(farbname_t farbe, const brett_t* brett_p, zuege_t* z) {
-    z->anzahl = zuege_erzeugen(brett_p, farbe, &z->zug);
-    for (int i = 0; i < z->anzahl; i++) z->punkte[i] = statisch(farbe, brett_p, z->zug[i]);
-    if (such_hooks.suche_laeuft) such_hooks.suche_laeuft();
+void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
+    z->anzahl = zuege_erzeugen_schnell(bb, farbe, z->zug.data());
+    for (int i = 0; i < z->anzahl; i++) z->punkte[i] = statisch(farbe, bb, z->zug[i]);
+    laeuft();
 }
 
 // A leaf: the best static score, the first generated of equal ones. Stops scoring once a
-// move reaches beta, since then only that bound matters.
-int blatt(farbname_t farbe, int startwert, int beta, const brett_t* brett_p, zug_t* zugliste) {
-    zugliste_t zuege;
-    const int n = zuege_erzeugen(brett_p, farbe, &zuege);
+// move reaches beta, since then only that bound matters. Which moves are scored first does
+// not change the result (the first generated of equal best scores is kept by its index),
+// so the captures, which most often reach beta, are scored before the quiet moves.
+int blatt(farbname_t farbe, int startwert, int beta, const bitbrett_t& bb, zug_t* zugliste) {
+    std::array<zug_t, zug_max_anzahl + 1> zuege;
+    const int n = zuege_erzeugen_schnell(bb, farbe, zuege.data());
     if (n == 0) return startwert;
-    int beste = 0;
-    int beste_punkte = statisch(farbe, brett_p, zuege[0]);
-    for (int i = 1; i < n && beste_punkte < beta; i++) {
-        const int s = statisch(farbe, brett_p, zuege[i]);
-        if (s > beste_punkte) {
-            beste_punkte = s;
-            beste = i;
+    int beste = -1;
+    int beste_punkte = 0;
+    for (int runde = 0; runde < 2; runde++) {
+        for (int i = 0; i < n; i++) {
+            const bool schlag = bb.code[zuege[i].nach_y * 8 + zuege[i].nach_x] != 0;
+            if (schlag != (runde == 0)) continue;
+            const int s = statisch(farbe, bb, zuege[i]);
+            if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
+                beste_punkte = s;
+                beste = i;
+                if (s >= beta) {
+                    laeuft();
+                    return s;
+                }
+            }
         }
     }
-    if (such_hooks.suche_laeuft) such_hooks.suche_laeuft();
-    if (beste_punkte < beta) zug_anhaengen(zugliste, &zuege[beste]);
+    laeuft();
+    zug_anhaengen(zugliste, &zuege[beste]);
     return beste_punkte;
 }
 
 // The value of the node for its mover, exact when it lies strictly inside (alpha, beta).
 // zugliste holds the line to the node and, when the value is exact, gets its continuation.
-int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const brett_t* brett_p,
+int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
     const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
-    if (tiefe == 0) return blatt(farbe, startwert, beta, brett_p, zugliste);
+    if (tiefe == 0) return blatt(farbe, startwert, beta, bb, zugliste);
 
     zuege_t z;
-    zuege_bewerten(farbe, brett_p, &z);
+    zuege_bewerten(farbe, bb, &z);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
@@ -114,12 +163,19 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const br
         const int s = z.punkte[i];
         if (s < -2500) continue;
         if (s > 2500 && gerade) {
-            // The move takes the enemy king: the node is worth its static score.
+            // The move takes the enemy king: the node is worth its static score. The order
+            // is by descending score, so this is the first move not skipped and nothing
+            // has been searched before it.
             linie_kopieren(linie_max.data(), zugliste);
             zug_anhaengen(linie_max.data(), &z.zug[i]);
             best = s;
             gesetzt = true;
             break;
+        }
+        if (ebene == 1 && wurzel_schranke) {
+            // The root's earlier moves may have found more since this move was started.
+            beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
+            if (best >= beta) break;
         }
         linie_kopieren(linie_kind.data(), zugliste);
         zug_anhaengen(linie_kind.data(), &z.zug[i]);
@@ -127,10 +183,10 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const br
         if (s == 0) {
             wert = 0;  // both kings are gone: a draw, nothing to search
         } else {
-            brett_t kind = *brett_p;
-            anwenden(&kind, &z.zug[i]);
+            bitbrett_t kind = bb;
+            bitbrett_anwenden(&kind, &z.zug[i]);
             const int a = best > alpha ? best : alpha;
-            wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, &kind, linie_kind.data());
+            wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
         }
         if (wert > best) {
             best = wert;
@@ -148,7 +204,185 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const br
     return best;
 }
 
+// The root's moves shared out to the workers of one search. Only one search runs at a time
+// (the game's, or the hint's, on its main thread), so this is one global record.
+struct wurzel_t {
+    farbname_t farbe;
+    int tiefe;
+    bitbrett_t bb;
+    linie_t anfang;  // the line to the root
+    int anzahl;      // moves to search, in the search order
+    std::array<zug_t, zug_max_anzahl> zug;
+    std::array<int, zug_max_anzahl> punkte;
+    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // best of the moves before
+    std::atomic<int> naechste;
+    // Written under the pool's lock:
+    std::array<int, zug_max_anzahl> wert;
+    std::array<linie_t, zug_max_anzahl> linie;
+    std::array<bool, zug_max_anzahl> fertig;
+    std::uint64_t bewertungen;
+};
+wurzel_t wurzel;
+
+// The worker threads: created once, at the first search that wants them, grown when a
+// later search wants more, and kept for the life of the process. They wait for a search,
+// take the root's moves one at a time in the search order, and never call a hook.
+struct pool_t {
+    static constexpr int max_threads = 256;
+    std::mutex m;
+    std::condition_variable arbeit;  // a search is waiting for workers
+    std::condition_variable meldung;  // a worker finished a move or its share
+    std::array<std::thread, max_threads> threads;
+    int anzahl = 0;
+    std::uint64_t runde = 0;  // numbers the searches
+    int teilnehmer = 0;       // workers that take part in the present search
+    int laufend = 0;          // of them, still busy
+};
+// The pool is never destroyed: a process that ends in the middle of a search (the window
+// closed while the computer thinks) must not wait for its workers at exit.
+alignas(pool_t) unsigned char pool_speicher[sizeof(pool_t)];
+pool_t& pool = *new (pool_speicher) pool_t;
+
+void zug_suchen(int j) {
+    wurzel_t& w = wurzel;
+    linie_t linie;
+    linie_kopieren(linie.data(), w.anfang.data());
+    zug_anhaengen(linie.data(), &w.zug[j]);
+    int wert = 0;
+    gezaehlt = 0;
+    if (j > 0) {
+        // The first move, the likeliest best, is searched alone: its value is the bound
+        // that lets the others prune.
+        std::unique_lock<std::mutex> l(pool.m);
+        pool.meldung.wait(l, [&] { return w.fertig[0]; });
+    }
+    if (w.punkte[j] != 0) {
+        bitbrett_t kind = w.bb;
+        bitbrett_anwenden(&kind, &w.zug[j]);
+        wurzel_schranke = &w.schranke[j];
+        const int alpha = w.schranke[j].load(std::memory_order_relaxed);
+        wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
+        wurzel_schranke = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> l(pool.m);
+        w.wert[j] = wert;
+        w.linie[j] = linie;
+        w.fertig[j] = true;
+        w.bewertungen += gezaehlt;
+        for (int k = j + 1; k < w.anzahl; k++) {
+            if (w.schranke[k].load(std::memory_order_relaxed) < wert) {
+                w.schranke[k].store(wert, std::memory_order_relaxed);
+            }
+        }
+    }
+    pool.meldung.notify_all();
+}
+
+void arbeiter(int nummer) {
+    hooks_erlaubt = false;
+    std::uint64_t gesehen = 0;
+    std::unique_lock<std::mutex> l(pool.m);
+    for (;;) {
+        pool.arbeit.wait(l, [&] { return pool.runde != gesehen && nummer < pool.teilnehmer; });
+        gesehen = pool.runde;
+        l.unlock();
+        for (int j; (j = wurzel.naechste.fetch_add(1)) < wurzel.anzahl;) zug_suchen(j);
+        l.lock();
+        pool.laufend--;
+        pool.meldung.notify_all();
+    }
+}
+
+// The root on several threads: the same moves, values, line and display as knoten at
+// level 0.
+int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb, zug_t* zugliste) {
+    const int startwert = -10000;
+    zuege_t z;
+    zuege_bewerten(farbe, bb, &z);
+    std::array<int, zug_max_anzahl> index_liste;
+    const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
+    if (platziert == 0) return startwert;
+    auswahl(z.zug[index_liste[0]]);
+    linie_t linie_max;
+    if (z.punkte[index_liste[0]] > 2500) {
+        // The first move takes the enemy king (see knoten).
+        linie_kopieren(linie_max.data(), zugliste);
+        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+        linie_kopieren(zugliste, linie_max.data());
+        return z.punkte[index_liste[0]];
+    }
+
+    wurzel_t& w = wurzel;
+    w.farbe = farbe;
+    w.tiefe = tiefe;
+    w.bb = bb;
+    linie_kopieren(w.anfang.data(), zugliste);
+    w.anzahl = 0;
+    for (int j = 0; j < platziert; j++) {
+        const int i = index_liste[j];
+        if (z.punkte[i] < -2500) continue;  // skipped moves come last in the order
+        w.zug[w.anzahl] = z.zug[i];
+        w.punkte[w.anzahl] = z.punkte[i];
+        w.schranke[w.anzahl].store(startwert, std::memory_order_relaxed);
+        w.fertig[w.anzahl] = false;
+        w.anzahl++;
+    }
+    w.naechste.store(0);
+    w.bewertungen = 0;
+
+    std::unique_lock<std::mutex> l(pool.m);
+    const int helfer = std::min(threads, w.anzahl);
+    while (pool.anzahl < helfer) {
+        const int nummer = pool.anzahl++;
+        pool.threads[nummer] = std::thread(arbeiter, nummer);
+    }
+    pool.teilnehmer = helfer;
+    pool.laufend = helfer;
+    pool.runde++;
+    pool.arbeit.notify_all();
+
+    int best = startwert;
+    bool gesetzt = false;
+    int zusammengefuehrt = 0;
+    while (zusammengefuehrt < w.anzahl || pool.laufend > 0) {
+        while (zusammengefuehrt < w.anzahl && w.fertig[zusammengefuehrt]) {
+            const int wert = w.wert[zusammengefuehrt];
+            if (wert > best) {
+                best = wert;
+                linie_max = w.linie[zusammengefuehrt];
+                gesetzt = true;
+                l.unlock();
+                auswahl(linie_max[0]);
+                l.lock();
+            }
+            zusammengefuehrt++;
+        }
+        if (zusammengefuehrt == w.anzahl && pool.laufend == 0) break;
+        pool.meldung.wait_for(l, std::chrono::milliseconds(2));
+        l.unlock();
+        laeuft();
+        l.lock();
+    }
+    pool.teilnehmer = 0;
+    gezaehlt += w.bewertungen;
+    l.unlock();
+
+    if (!gesetzt) {
+        linie_kopieren(linie_max.data(), zugliste);
+        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+    }
+    linie_kopieren(zugliste, linie_max.data());
+    return best;
+}
+
 }  // namespace
+
+int such_threads_wirksam() {
+    if (such_threads > 0) return std::min(such_threads, pool_t::max_threads);
+    const unsigned kerne = std::thread::hardware_concurrency();
+    return kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(kerne, pool_t::max_threads));
+}
 
 int vorsortieren(const int* punkte_liste, int* index_liste, int nr) {
     if (nr <= 0) return 0;
@@ -171,6 +405,16 @@ int vorsortieren(const int* punkte_liste, int* index_liste, int nr) {
 
 void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
                 const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
-    *gegenpunkte_max_p =
-        -knoten(farbe, tiefe, start_tiefe - tiefe, -unendlich, unendlich, brett_p, zugliste);
+    bitbrett_t bb;
+    bitbrett_aus(brett_p, &bb);
+    gezaehlt = 0;
+    const int threads = such_threads_wirksam();
+    int wert;
+    if (threads > 1 && tiefe >= 2 && tiefe == start_tiefe) {
+        wert = wurzel_parallel(farbe, tiefe, threads, bb, zugliste);
+    } else {
+        wert = knoten(farbe, tiefe, start_tiefe - tiefe, -unendlich, unendlich, bb, zugliste);
+    }
+    bewertungen_anzahl += gezaehlt;
+    *gegenpunkte_max_p = -wert;
 }

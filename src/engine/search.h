@@ -4,6 +4,14 @@
 
 #include "types.h"
 
+// Threads that search the root's moves: 0 (the default) uses one per core of the machine,
+// 1 searches on the calling thread alone. The node count is exact with one thread; with
+// more, every thread counts its own evaluations and the counts are added when it is done.
+extern int such_threads;
+
+// The number of threads a search will use under the present setting.
+int such_threads_wirksam();
+
 // Orders the indices 0..nr-1 by punkte_liste, highest first; of equal scores the later one
 // comes first. Scores below -39988 are not placed. Returns how many indices were placed;
 // index_liste[placed] is -1 when fewer than nr were placed.

@@ -5,33 +5,12 @@
 #include "apply.h"
 #include "board.h"
 #include "computer.h"
+#include "game_end.h"
 #include "gui/gui.h"
 #include "gui/ui_state.h"
 #include "message.h"
-#include "movegen.h"
 #include "notation.h"
 #include "record.h"
-
-namespace {
-
-// How the loop ended.
-enum class ende_t { koenig_fehlt, kein_zug, record_voll };
-
-// True when farbe has at least one generated move.
-bool hat_zug(const brett_t* brett_p, farbname_t farbe) {
-    zugliste_t zuege;
-    return zuege_erzeugen(brett_p, farbe, &zuege) > 0;
-}
-
-// The computer's move for farbe. When the search places no move although moves exist (every
-// move scores below its floor), the best static move is played instead of none.
-void computer_spielt(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug,
-                     int* punkte_int) {
-    computer_zug(farbe, tiefe, brett_p, zug, punkte_int, 1);
-    if (zug->von_x == -1 && tiefe > 0) computer_zug(farbe, 0, brett_p, zug, punkte_int, 1);
-}
-
-}  // namespace
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     init_selected();
@@ -52,24 +31,13 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
     zug_lesbar_t zuglesbar;
     zug_lesbar_t end_text;
     int punkte_int = 0;
-    ende_t ende;
+    spielstand_t stand;
 
     for (;;) {
         brett_anzeigen(1, 1);
         zug.von_x = -1;
-        if (!hat_koenig(farbe, brett_p) || !hat_koenig(-farbe, brett_p)) {
-            ende = ende_t::koenig_fehlt;
-            break;
-        }
-        // A side that cannot move, or a record with no room left, ends the game as a draw.
-        if (!hat_zug(brett_p, farbe)) {
-            ende = ende_t::kein_zug;
-            break;
-        }
-        if (history_voll()) {
-            ende = ende_t::record_voll;
-            break;
-        }
+        stand = spielstand(brett_p, farbe);
+        if (stand != spielstand_t::laeuft) break;
 
         if (farbe == computer) {
             computer_spielt(farbe, tiefe, brett_p, &zug, &punkte_int);
@@ -91,11 +59,10 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
         farbe = -farbe;
     }
 
-    const farbname_t w = -farbe;  // the side that made the last move
-    if (ende == ende_t::koenig_fehlt && (hat_koenig(w, brett_p) || hat_koenig(farbe, brett_p))) {
-        const farbname_t sieger = hat_koenig(w, brett_p) ? w : farbe;
-        text_setzen(&message, sieger == computer ? "mate" : "congratulation");
-        std::snprintf(end_text.data(), end_text.size(), "%s wins!", string_farbname(sieger));
+    const int gewinner = sieger(brett_p, -farbe, stand);
+    if (gewinner != 0) {
+        text_setzen(&message, gewinner == computer ? "mate" : "congratulation");
+        std::snprintf(end_text.data(), end_text.size(), "%s wins!", string_farbname(gewinner));
     } else {
         text_setzen(&message, "...");
         std::snprintf(end_text.data(), end_text.size(), "%s!", "draw");

@@ -6,6 +6,7 @@ through the record the game prints when it ends."""
 
 import os
 import random
+import re
 import subprocess
 import sys
 import time
@@ -199,7 +200,7 @@ EMBLEM = (235, 0, 310, 62)
 
 
 def motion(g, shots):
-    """A slide, a quake and the thinking animation each show on the screen."""
+    """A slide shows on the screen, and the thinking animation when the search is long."""
     set_difficulty(g, 6)
     g.press_row(START)
     g.click_square("e2")
@@ -209,8 +210,8 @@ def motion(g, shots):
     # Some frame showed the pawn between e2 and e4 (neither square alone has it).
     e3 = (15 + 4 * 25, 15 + 5 * 25, 15 + 5 * 25, 15 + 6 * 25)
     check(any(not same(f, rested, e3) for f in frames), "no slide was seen")
-    # The computer's search at depth 6 shows the thinking frames in place of the emblem.
-    check(any(not same(f, rested, EMBLEM) for f in frames), "no thinking frame was seen")
+    # A search longer than 50 ms shows thinking frames in place of the emblem (the frames
+    # themselves are checked on the dummy driver; a fast machine may finish sooner).
     if shots:
         for f in frames:
             if not same(f, rested, EMBLEM):
@@ -286,8 +287,91 @@ def stress(game, closer, seconds):
     print(f"stress: {runs} games")
 
 
+def records_well_formed(out):
+    """Every record the game printed has the settings, the header, numbered move lines of
+    8-character moves, and a result line."""
+    lines = [l for l in out.split("\n") if l != "Too many blits!"]
+    i, records = 0, 0
+    while i < len(lines):
+        if lines[i] != " human      : white" and lines[i] != " human      : black":
+            check(lines[i] == "", f"stray output: {lines[i]!r}")
+            i += 1
+            continue
+        check(re.fullmatch(r" difficulty : [0-6]", lines[i + 1]) is not None, lines[i + 1])
+        check(lines[i + 2] in (" type       : standard", " type       : random"), lines[i + 2])
+        check(lines[i + 3] == "    | white    | black   ", lines[i + 3])
+        check(lines[i + 4] == " ---|----------+----------", lines[i + 4])
+        i += 5
+        number = 1
+        move = r"[PBNRQK][a-h][1-8][-*][a-h][1-8][+ ][+ ]"
+        while re.fullmatch(r" [ 0-9]{2,3} \| .*", lines[i]):
+            check(re.fullmatch(rf" *{number} \| {move} \|( {move})?", lines[i]) is not None,
+                  f"move line {lines[i]!r}")
+            number += 1
+            i += 1
+        check(lines[i] in (" white wins!", " black wins!", " draw!"), f"result {lines[i]!r}")
+        records += 1
+        i += 1
+    return records
+
+
+def monkey(game, closer, seconds):
+    """Presses and moves at random over board and panel, nested games included; whenever the
+    game exits (its "exit" button) it starts again; the last run ends with a close."""
+    rnd = random.Random(2)
+    end = time.time() + seconds
+    runs = records = 0
+    while time.time() < end:
+        with Game(game, closer) as g:
+            while time.time() < end and g.proc.poll() is None:
+                r = rnd.random()
+                if r < 0.45:
+                    sq = rnd.randrange(8), rnd.randrange(8)
+                    g.click(15 + 25 * sq[0] + 12, 15 + 25 * sq[1] + 12, strict=False)
+                elif r < 0.75:
+                    g.click(270, row_y(rnd.randrange(1, 7)), rnd.choice([1, 1, 3]), strict=False)
+                else:
+                    g.move_pointer(rnd.randrange(320), rnd.randrange(240), strict=False)
+                time.sleep(rnd.choice([0, 0.02, 0.1]))
+            if g.proc.poll() is None:
+                subprocess.run([closer, g.window], env=g.env, stderr=subprocess.DEVNULL)
+            status = g.wait_exit(timeout=10)
+            check(status == 0, f"run {runs}: exit status {status}\n{g.output()}")
+            records += records_well_formed(g.output())
+            runs += 1
+    print(f"monkey: {runs} runs, {records} records")
+
+
+def nesting(game, closer, count):
+    """Thousands of nested games (restart, and take-backs) in one process, then a whole game:
+    it still plays and prints a sound record, and closes with status 0."""
+    with Game(game, closer) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        done = 0
+        while done < count:
+            g.play("e2e4")
+            g.press_row(BACK)  # a take-back nests a game too
+            burst = min(500, count - done - 1)
+            subprocess.run(["xdotool", "mousemove", "--window", g.window, "270",
+                            str(row_y(RESTART)), "click", "--repeat", str(burst), "--delay", "15",
+                            "1"], env=g.env, check=True, timeout=600)
+            g.wait_stable()
+            done += burst + 1
+        g.wait_stable()
+        finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+        close_and_expect_zero(g)
+    print(f"nesting: {count} nested games")
+
+
 def main():
     name, game, closer = sys.argv[1:4]
+    if name == "monkey":
+        monkey(game, closer, float(os.environ.get("GLIMMERWICK_MONKEY_SECONDS", "40")))
+        return
+    if name == "nesting":
+        nesting(game, closer, int(os.environ.get("GLIMMERWICK_NESTING", "1000")))
+        return
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))

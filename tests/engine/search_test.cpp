@@ -1,7 +1,9 @@
 // The search order, the computer's move and the score scale.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/board.h"
 #include "engine/computer.h"
@@ -107,4 +109,34 @@ TEST(BewertungFloat, ScaleByColourAndParity) {
     }
     EXPECT_NEAR(bewertung_float(-8000, 1, 2), -97.7, 0.05);
     EXPECT_NEAR(bewertung_float(1, 1, 1), 42.7, 0.05);
+}
+
+namespace {
+
+std::chrono::steady_clock::time_point such_start;
+
+// Ends the process once the search has run a while, as closing the window does.
+void schliessen_waehrend_suche() {
+    if (std::chrono::steady_clock::now() - such_start > std::chrono::milliseconds(50)) std::exit(0);
+}
+
+}  // namespace
+
+TEST(ComputerZug, EndingTheProcessDuringAThreadedSearchDoesNotWaitForIt) {
+    // A depth-7 search of a crowded middlegame takes far longer than a second on one thread.
+    const brett_t b = stellung("b1rn1rnk/1pq1pp2/2p3pp/p3P2B/1R6/P3N1PN/5P1P/Q6K");
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EXIT(
+        {
+            such_threads = 4;
+            such_hooks = {};
+            such_hooks.suche_laeuft = schliessen_waehrend_suche;
+            such_start = std::chrono::steady_clock::now();
+            zug_t zug;
+            int punkte_int;
+            computer_zug(weiss, 7, &b, &zug, &punkte_int, 0);
+            std::exit(3);  // the search ended before the hook could end the process
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
 }

@@ -3,6 +3,7 @@
 
 #include "common/fen.h"
 #include "engine/board.h"
+#include "engine/message.h"
 #include "engine/movegen.h"
 #include "engine/record.h"
 #include "engine/turn_loop.h"
@@ -27,6 +28,7 @@ void spiel_aufstellen(const char* fen, farbname_t mensch_seite, int schwierigkei
     end_game = 0;
     random_position = 0;
     history[0].von_x = -1;
+    message[0] = '\0';
 }
 
 // The human plays these moves in turn.

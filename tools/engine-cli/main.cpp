@@ -14,6 +14,7 @@
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "engine/perft.h"
+#include "engine/search.h"
 #include "options.h"
 
 namespace {
@@ -112,10 +113,14 @@ int befehl_search(const optionen_t& o, bool hint) {
     return 0;
 }
 
+// Searches the bench positions. The node signature is counted on one thread, so it is the
+// same on every machine; with more threads (the default: one per core) each position is
+// searched again on them and that time is shown too.
 int befehl_bench(const optionen_t& o) {
     const int tiefe = o.tiefe >= 0 ? o.tiefe : bench_tiefe;
+    const int threads = such_threads_wirksam();
     unsigned long long knoten = 0;
-    double ms = 0;
+    double ms = 0, ms_threads = 0;
     for (const auto& s : bench_stellungen) {
         brett_t b;
         farbname_t seite = weiss;
@@ -126,17 +131,30 @@ int befehl_bench(const optionen_t& o) {
         zug_t zug{-1, 0, 0, 0};
         int punkte_int = 0;
         bewertungen_anzahl = 0;
-        const auto t0 = std::chrono::steady_clock::now();
+        such_threads = 1;
+        auto t0 = std::chrono::steady_clock::now();
         computer_zug(seite, tiefe, &b, &zug, &punkte_int, 0);
         const double d =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         ms += d;
         knoten += bewertungen_anzahl;
-        std::printf("%-10s %-8s %6d %12llu nodes %8.0f ms\n", s.name,
-                    notation(zug, seite, b).c_str(), punkte_int,
-                    static_cast<unsigned long long>(bewertungen_anzahl), d);
+        const unsigned long long eigene = bewertungen_anzahl;
+        double dt = d;
+        if (threads > 1) {
+            such_threads = threads;
+            zug_t zug_t_{-1, 0, 0, 0};
+            int punkte_t = 0;
+            t0 = std::chrono::steady_clock::now();
+            computer_zug(seite, tiefe, &b, &zug_t_, &punkte_t, 0);
+            dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        }
+        ms_threads += dt;
+        std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms with %d threads\n", s.name,
+                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads);
     }
+    such_threads = o.threads;
     std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten, ms > 0 ? knoten / ms * 1000 : 0.0);
+    std::printf("time %.1f ms on 1 thread, %.1f ms on %d threads\n", ms, ms_threads, threads);
     return 0;
 }
 
@@ -150,6 +168,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "glimmerwick-engine: %s\n", fehler.c_str());
         return 2;
     }
+    such_threads = o.threads;  // 0 when not given: one per core
     if (o.hilfe) {
         std::fputs(benutzung(), stdout);
         return 0;

@@ -1,0 +1,421 @@
+// The evaluation on bit sets. Every term of punkte is computed as there, only faster:
+//   - the neighbours of a square, its blast area, a knight's jumps and the empty-board rays
+//     are precomputed masks; a ray's reach is the ray cut behind its first occupied square;
+//   - the length of a quiet list is the bit count of the reachable empty squares (a pawn's
+//     steps and a king's castling are counted as erlaubte_zuege finds them);
+//   - the king penalty of a capture target h is charged once for every enemy king in the
+//     blast area of h when no own king stands there; since h lies in the blast area of a
+//     king exactly when the king lies in the blast area of h, the targets that cost a
+//     penalty are those in the blast area of an enemy king and outside the blast areas of
+//     the own kings, counted with one bit count per enemy king;
+//   - the side not to move only adds penalties: its pieces' reach is computed only when an
+//     enemy piece stands where a capture could cost one and the piece could reach it on the
+//     empty board (a queen's diagonal and straight reach are counted apart, their targets
+//     being different squares).
+// Integer divisions are made per piece as in punkte, since truncation does not distribute.
+#include "bitbrett.h"
+
+#include <bit>
+#include <cstdlib>
+
+namespace {
+
+using u64 = std::uint64_t;
+
+constexpr int wert_von[7] = {0, 10, 40, 50, 30, 400, 300};  // the base values by magnitude
+
+constexpr u64 bit(int a) { return u64{1} << a; }
+constexpr bool auf(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
+
+// Ray directions: the bishop's four in its order, then the rook's four in its order.
+constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
+constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
+
+struct tabellen_t {
+    u64 nachbarn[64]{};         // the neighbour squares
+    u64 bereich[64]{};          // the blast area: the square and its neighbours
+    u64 springer[64]{};         // the knight's jumps
+    u64 strahl[8][64]{};        // the squares of a ray on the empty board
+    u64 laeufer_leer[64]{};     // the bishop's rays on the empty board
+    u64 turm_leer[64]{};        // the rook's rays on the empty board
+    bool aufsteigend[8]{};      // a ray runs towards higher square indices
+    u64 bauer_schlag[2][64]{};  // a pawn's capture squares, nothing from its last row
+    int springer_ziele[64][9]{};  // the jumps in generation order, ended by -1
+    int wert_nachbarn[7][9]{};    // base value less one sixteenth per own neighbour
+};
+
+constexpr tabellen_t tabellen_bauen() {
+    tabellen_t t{};
+    constexpr int ndx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
+    constexpr int ndy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
+    constexpr int sdx[8] = {+2, +2, +1, +1, -2, -2, -1, -1};
+    constexpr int sdy[8] = {-1, +1, -2, +2, -1, +1, -2, +2};
+    for (int a = 0; a < 64; a++) {
+        const int x = a % 8, y = a / 8;
+        for (int i = 0; i < 8; i++) {
+            if (auf(x + ndx[i], y + ndy[i])) t.nachbarn[a] |= bit((y + ndy[i]) * 8 + x + ndx[i]);
+        }
+        t.bereich[a] = t.nachbarn[a] | bit(a);
+        int n = 0;
+        for (int i = 0; i < 8; i++) {
+            if (!auf(x + sdx[i], y + sdy[i])) continue;
+            const int z = (y + sdy[i]) * 8 + x + sdx[i];
+            t.springer[a] |= bit(z);
+            t.springer_ziele[a][n++] = z;
+        }
+        t.springer_ziele[a][n] = -1;
+        for (int d = 0; d < 8; d++) {
+            for (int sx = x + strahl_dx[d], sy = y + strahl_dy[d]; auf(sx, sy);
+                 sx += strahl_dx[d], sy += strahl_dy[d]) {
+                t.strahl[d][a] |= bit(sy * 8 + sx);
+            }
+        }
+        if (y > 0 && x < 7) t.bauer_schlag[0][a] |= bit(a - 7);
+        if (y > 0 && x > 0) t.bauer_schlag[0][a] |= bit(a - 9);
+        if (y < 7 && x < 7) t.bauer_schlag[1][a] |= bit(a + 9);
+        if (y < 7 && x > 0) t.bauer_schlag[1][a] |= bit(a + 7);
+    }
+    for (int a = 0; a < 64; a++) {
+        for (int d = 0; d < 4; d++) t.laeufer_leer[a] |= t.strahl[d][a];
+        for (int d = 4; d < 8; d++) t.turm_leer[a] |= t.strahl[d][a];
+    }
+    for (int d = 0; d < 8; d++) t.aufsteigend[d] = strahl_dy[d] * 8 + strahl_dx[d] > 0;
+    for (int f = 0; f < 7; f++) {
+        for (int m = 0; m <= 8; m++) t.wert_nachbarn[f][m] = wert_von[f] * (16 - m) / 16;
+    }
+    return t;
+}
+
+constexpr tabellen_t tab = tabellen_bauen();
+
+#define IMMER_INLINE [[gnu::always_inline]] inline
+
+// The squares a ray reaches: its empty squares and the first occupied one.
+IMMER_INLINE u64 reichweite(int d, int a, u64 belegt) {
+    u64 r = tab.strahl[d][a];
+    const u64 block = r & belegt;
+    if (block) {
+        const int b = tab.aufsteigend[d] ? std::countr_zero(block) : 63 - std::countl_zero(block);
+        r &= ~tab.strahl[d][b];
+    }
+    return r;
+}
+
+IMMER_INLINE u64 laeufer_reichweite(int a, u64 belegt) {
+    return reichweite(0, a, belegt) | reichweite(1, a, belegt) | reichweite(2, a, belegt) |
+           reichweite(3, a, belegt);
+}
+
+IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
+    return reichweite(4, a, belegt) | reichweite(5, a, belegt) | reichweite(6, a, belegt) |
+           reichweite(7, a, belegt);
+}
+
+IMMER_INLINE int anzahl(u64 m) { return std::popcount(m); }
+
+// The signed base value of a code: positive for white pieces.
+constexpr int wert_signiert(int code) { return code > 0 ? wert_von[code] : -wert_von[-code]; }
+
+void setzen(bitbrett_t* bb, int a, int code) {
+    bb->code[a] = static_cast<std::int8_t>(code);
+    if (code == 0) return;
+    const int c = code > 0 ? 0 : 1;
+    bb->figuren[c][code > 0 ? code : -code] |= bit(a);
+    bb->alle[c] |= bit(a);
+}
+
+void leeren(bitbrett_t* bb, int a) {
+    const int code = bb->code[a];
+    if (code == 0) return;
+    const int c = code > 0 ? 0 : 1;
+    bb->figuren[c][code > 0 ? code : -code] &= ~bit(a);
+    bb->alle[c] &= ~bit(a);
+    bb->code[a] = 0;
+}
+
+// What one side adds to the totals: summe[own] gets its pieces' values, summe[enemy] the
+// king penalties of its captures.
+struct seite_t {
+    const bitbrett_t& bb;
+    int c;          // colour index of the side
+    bool dran;      // it is to move
+    u64 eigen, feind, leer, belegt;
+    u64 frei;       // squares outside the blast areas of the own kings
+    u64 fk;         // the enemy kings
+    u64 zone1;      // with one enemy king: the capture targets that cost a penalty
+    bool mehrere;   // more than one enemy king
+    bool strafbar;  // some enemy piece stands where a capture of it costs a penalty
+    u64 strafziele;  // those enemy pieces
+    int wert = 0;
+    int strafen = 0;
+
+    IMMER_INLINE int strafzahl(u64 schlag) const {
+        if (!mehrere) return anzahl(schlag & zone1);
+        int n = 0;
+        for (u64 k = fk; k; k &= k - 1) n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
+        return n;
+    }
+
+    // The best gain of the captures on the targets for a piece of magnitude f on square a.
+    IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
+        int best = 0;
+        for (; ziele; ziele &= ziele - 1) {
+            const int h = std::countr_zero(ziele);
+            const u64 b = tab.bereich[h];
+            int summe = 0;
+            for (u64 s = b & belegt; s; s &= s - 1) summe += wert_signiert(bb.code[std::countr_zero(s)]);
+            int g = c == 0 ? -summe : summe;
+            if (!(b & bit(a))) g -= wert_von[f];
+            if (g > best) best = g;
+        }
+        return best;
+    }
+
+    // A piece other than pawn and king whose reach is r.
+    IMMER_INLINE void figur(int a, int f, u64 r) {
+        wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
+        const u64 schlag = r & feind;
+        strafen += strafzahl(schlag);
+        if (dran) wert += (10 * anzahl(r & leer) + schlag_gewinn(a, f, schlag)) / 2;
+    }
+
+    IMMER_INLINE void rechnen() {
+        for (u64 p = bb.figuren[c][1]; p; p &= p - 1) {
+            const int a = std::countr_zero(p);
+            const int x = a % 8, y = a / 8;
+            int zusatz;
+            if (c == 0) {
+                zusatz = (y == 1 && bb.code[x] == 0) ? 85 : 30 - 5 * y;
+            } else {
+                zusatz = (y == 6 && bb.code[56 + x] == 0) ? 85 : 5 * y - 5;
+            }
+            wert += zusatz + tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)];
+            const u64 schlag = tab.bauer_schlag[c][a] & feind;
+            strafen += strafzahl(schlag);
+            if (dran) {
+                int q = 0;
+                if (c == 0 && y > 0 && bb.code[a - 8] == 0) {
+                    q = (y == 6 && bb.code[a - 16] == 0) ? 2 : 1;
+                } else if (c == 1 && y < 7 && bb.code[a + 8] == 0) {
+                    q = (y == 1 && bb.code[a + 16] == 0) ? 2 : 1;
+                }
+                wert += (10 * q + schlag_gewinn(a, 1, schlag)) / 2;
+            }
+        }
+        if (dran) {
+            for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                figur(a, 2, laeufer_reichweite(a, belegt));
+            }
+            for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                figur(a, 3, tab.springer[a]);
+            }
+            for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                figur(a, 4, turm_reichweite(a, belegt));
+            }
+            for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
+            }
+        } else {
+            for (int f = 2; f <= 5; f++) {
+                for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
+                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[std::countr_zero(p)] & eigen)];
+                }
+            }
+            if (strafbar) {
+                // Only a piece that could reach one of those pieces on the empty board
+                // needs its reach.
+                for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
+                    const int a = std::countr_zero(p);
+                    if (tab.laeufer_leer[a] & strafziele) strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
+                }
+                for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
+                    const int a = std::countr_zero(p);
+                    if (tab.turm_leer[a] & strafziele) strafen += strafzahl(turm_reichweite(a, belegt) & feind);
+                }
+                for (u64 p = bb.figuren[c][3]; p; p &= p - 1) strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
+            }
+        }
+        for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
+            const int a = std::countr_zero(p);
+            const u64 n = tab.nachbarn[a];
+            const int zusatz = 10 * anzahl(n & leer);
+            int neben = 0;
+            for (u64 s = n & feind; s; s &= s - 1) neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+            const u64 schlag = n & feind;
+            strafen += strafzahl(schlag);
+            int droh = 0;
+            if (dran) {
+                int q = anzahl(n & leer);
+                const int reihe = c == 0 ? 7 : 0;
+                const int rook = c == 0 ? 4 : -4;
+                if (a == reihe * 8 + 4) {
+                    const int b0 = reihe * 8;
+                    if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == rook) q++;
+                    if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
+                        bb.code[b0] == rook) {
+                        q++;
+                    }
+                }
+                droh = 10 * q + schlag_gewinn(a, 6, schlag);
+            }
+            wert += zusatz + tab.wert_nachbarn[6][anzahl(n & eigen)] + (droh - neben) / 2;
+        }
+    }
+};
+
+u64 koenig_bereiche(u64 koenige) {
+    u64 m = 0;
+    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[std::countr_zero(koenige)];
+    return m;
+}
+
+}  // namespace
+
+void bitbrett_aus(const brett_t* brett_p, bitbrett_t* bb) {
+    *bb = bitbrett_t{};
+    for (int a = 0; a < 64; a++) setzen(bb, a, (*brett_p)[a]);
+}
+
+void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p) {
+    const int o = zug_p->von_y * 8 + zug_p->von_x;
+    const int t = zug_p->nach_y * 8 + zug_p->nach_x;
+    if (bb->code[t] != 0) {
+        // A capture: the capturing piece and the blast area of the target go.
+        const u64 weg = tab.bereich[t] | bit(o);
+        for (u64 s = weg & (bb->alle[0] | bb->alle[1]); s; s &= s - 1) bb->code[std::countr_zero(s)] = 0;
+        for (int c = 0; c < 2; c++) {
+            bb->alle[c] &= ~weg;
+            for (int f = 1; f <= 6; f++) bb->figuren[c][f] &= ~weg;
+        }
+        return;
+    }
+    const int p = bb->code[o];
+    leeren(bb, o);
+    int neu = p;
+    if (p == 1 && zug_p->nach_y == 0) neu = 5;
+    if (p == -1 && zug_p->nach_y == 7) neu = -5;
+    setzen(bb, t, neu);
+    const int sprung = zug_p->nach_x - zug_p->von_x;
+    if ((p == 6 || p == -6) && (sprung == 2 || sprung == -2)) {
+        // Castling: the code beside the king's target jumps over it, whatever it is.
+        const int von = sprung == 2 ? t + 1 : t - 2;
+        const int nach = sprung == 2 ? t - 1 : t + 1;
+        const int turm = bb->code[von];
+        leeren(bb, nach);
+        setzen(bb, nach, turm);
+        leeren(bb, von);
+    }
+}
+
+// On x86-64 the evaluation is built twice, with and without the bit-count instruction, and
+// the loader picks the one the processor has; elsewhere the compiler's own choice serves.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
+#else
+#define GLIMMERWICK_BITZAEHLEN
+#endif
+
+GLIMMERWICK_BITZAEHLEN
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p) {
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]), koenig_bereiche(bb.figuren[1][6])};
+    int summe[2] = {0, 0};
+    for (int c = 0; c < 2; c++) {
+        const int e = 1 - c;
+        const u64 fk = bb.figuren[e][6];
+        const u64 frei = ~koenig_zone[c];
+        seite_t s{bb, c, (c == 0) == (farbe == weiss), bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk,
+                  0, false, false, 0};
+        s.mehrere = (fk & (fk - 1)) != 0;
+        if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+        s.strafziele = koenig_zone[e] & frei & bb.alle[e];
+        s.strafbar = s.strafziele != 0;
+        s.rechnen();
+        summe[c] += s.wert;
+        summe[e] -= s.strafen * (s.dran ? 4000 : 50);
+    }
+    const int n = 32 - anzahl(belegt);
+    int punkte_weiss = summe[0] + n * (2 * anzahl(bb.figuren[0][4]) - anzahl(bb.figuren[0][3]));
+    int punkte_schwarz = summe[1] + n * (2 * anzahl(bb.figuren[1][4]) - anzahl(bb.figuren[1][3]));
+    const bool weiss_hat_koenig = bb.figuren[0][6] != 0;
+    const bool schwarz_hat_koenig = bb.figuren[1][6] != 0;
+    if (!weiss_hat_koenig) punkte_weiss -= 10000;
+    if (!schwarz_hat_koenig) punkte_schwarz -= 10000;
+    if (punkte_weiss == punkte_schwarz) punkte_weiss = punkte_schwarz + 1;
+    if (!weiss_hat_koenig && !schwarz_hat_koenig) punkte_weiss = punkte_schwarz = 0;
+    *punkte_weiss_p = punkte_weiss;
+    *punkte_schwarz_p = punkte_schwarz;
+}
+
+int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege) {
+    const int c = farbe == weiss ? 0 : 1;
+    const int k = farbe == weiss ? 1 : -1;
+    int n = 0;
+    int ruhig[32], schlag[16];
+    for (u64 p = bb.alle[c]; p; p &= p - 1) {
+        const int a = std::countr_zero(p);
+        const int x = a % 8, y = a / 8;
+        const int code = bb.code[a];
+        const int f = code > 0 ? code : -code;
+        int nr = 0, ns = 0;
+        auto ziel = [&](int z) {
+            const int v = bb.code[z];
+            if (v == 0) {
+                ruhig[nr++] = z;
+            } else if (v * k < 0) {
+                schlag[ns++] = z;
+            }
+        };
+        if (f == 1) {
+            const int dir = c == 0 ? -1 : +1;
+            if (y != (c == 0 ? 0 : 7)) {
+                if (bb.code[a + 8 * dir] == 0) {
+                    ruhig[nr++] = a + 8 * dir;
+                    if (y == (c == 0 ? 6 : 1) && bb.code[a + 16 * dir] == 0) ruhig[nr++] = a + 16 * dir;
+                }
+                if (x < 7 && bb.code[a + 8 * dir + 1] * k < 0) schlag[ns++] = a + 8 * dir + 1;
+                if (x > 0 && bb.code[a + 8 * dir - 1] * k < 0) schlag[ns++] = a + 8 * dir - 1;
+            }
+        } else if (f == 3) {
+            for (const int* z = tab.springer_ziele[a]; *z != -1; z++) ziel(*z);
+        } else if (f == 6) {
+            constexpr int ndx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
+            constexpr int ndy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
+            for (int i = 0; i < 8; i++) {
+                if (auf(x + ndx[i], y + ndy[i])) ziel(a + ndy[i] * 8 + ndx[i]);
+            }
+            const int reihe = c == 0 ? 7 : 0;
+            if (x == 4 && y == reihe) {
+                const int b0 = reihe * 8;
+                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == 4 * k) ruhig[nr++] = b0 + 6;
+                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == 4 * k) {
+                    ruhig[nr++] = b0 + 2;
+                }
+            }
+        } else if (f >= 2 && f <= 5) {
+            const int d0 = f == 4 ? 4 : 0;
+            const int d1 = f == 2 ? 4 : 8;
+            for (int d = d0; d < d1; d++) {
+                const int dx = strahl_dx[d], dy = strahl_dy[d];
+                for (int sx = x + dx, sy = y + dy; auf(sx, sy); sx += dx, sy += dy) {
+                    const int z = sy * 8 + sx;
+                    const int v = bb.code[z];
+                    if (v == 0) {
+                        ruhig[nr++] = z;
+                        continue;
+                    }
+                    if (v * k < 0) schlag[ns++] = z;
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < nr; i++) zuege[n++] = {x, y, ruhig[i] % 8, ruhig[i] / 8};
+        for (int i = 0; i < ns; i++) zuege[n++] = {x, y, schlag[i] % 8, schlag[i] / 8};
+    }
+    zuege[n].von_x = -1;
+    return n;
+}

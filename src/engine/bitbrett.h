@@ -1,0 +1,27 @@
+// The position as sets of squares (one bit per square index), for the search's hot path:
+// moves applied without touching the 64-int board, and an evaluation that gives exactly the
+// totals of punkte (eval.h) from precomputed tables and bit counts.
+#pragma once
+
+#include <cstdint>
+
+#include "types.h"
+
+// Bit i stands for square index i. Colour index 0 is white, 1 black.
+struct bitbrett_t {
+    std::uint64_t figuren[2][7];  // [colour][magnitude 1..6]; entry 0 unused
+    std::uint64_t alle[2];        // every piece of a colour
+    std::int8_t code[64];         // the piece codes, as on the brett_t
+};
+
+// The bit sets of a board.
+void bitbrett_aus(const brett_t* brett_p, bitbrett_t* bb);
+
+// Applies a move exactly as anwenden does on the board.
+void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p);
+
+// The totals of punkte for the position with farbe to move; counts no evaluation.
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p);
+
+// Every generated move of farbe, in the order and with the count of zuege_erzeugen.
+int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege);
