@@ -6,14 +6,21 @@
 #include <cstdlib>
 #include <cstring>
 
-std::array<char, datapath_size> DATAPATH = {"/usr/local/share/glimmerwick"};
+// The install location of the pictures' folder, set by the build from the install prefix.
+#ifndef GLIMMERWICK_DATADIR
+#define GLIMMERWICK_DATADIR "/usr/local/share/glimmerwick"
+#endif
+static_assert(sizeof(GLIMMERWICK_DATADIR) <= datapath_size,
+              "the install location must fit the data directory's buffer");
+
+std::array<char, datapath_size> DATAPATH = {GLIMMERWICK_DATADIR};
 
 const std::array<std::array<char, datapath_size>, path_count> PATH = {{
-    {"/usr/local/share/glimmerwick"},
+    {GLIMMERWICK_DATADIR},
     {"."},
     {"../"},
     {"Glimmerwick.app/Contents/Resources"},
-    {"/usr/local/share/glimmerwick"},
+    {GLIMMERWICK_DATADIR},
 }};
 
 // Forms the picture's path under the present data directory and tries to load it. A path
@@ -33,6 +40,15 @@ static SDL_Surface* load_from_datapath(const char* datafile, char* path, size_t 
     exit(2);
 }
 
+bool picture_data_usable(const SDL_Surface* pic) {
+    const SDL_PixelFormat* f = pic->format;
+    if (f == nullptr || f->BitsPerPixel < 8 || f->BitsPerPixel > 32) return false;
+    if (f->BytesPerPixel < 1 || f->BytesPerPixel > 4) return false;
+    if (pic->w < 0 || pic->h < 0) return false;
+    if (pic->w == 0 || pic->h == 0) return true;
+    return pic->pixels != nullptr && pic->pitch >= pic->w * f->BytesPerPixel;
+}
+
 SDL_Surface* LoadImage(const char* datafile) {
     char path[datapath_size];
     SDL_Surface* loaded = load_from_datapath(datafile, path, sizeof path);
@@ -41,6 +57,10 @@ SDL_Surface* LoadImage(const char* datafile) {
         loaded = load_from_datapath(datafile, path, sizeof path);
     }
     if (loaded == nullptr) cannot_load(path);
+    if (!picture_data_usable(loaded)) {
+        SDL_SetError("the picture's pixel data is inconsistent");
+        cannot_load(path);
+    }
 
     SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
     SDL_FreeSurface(loaded);

@@ -18,3 +18,8 @@ extern const std::array<std::array<char, datapath_size>, path_count> PATH;
 // alpha channel. The caller owns the picture. Ends the process with status 2 when the
 // picture is found in no directory or cannot be converted.
 SDL_Surface* LoadImage(const char* datafile);
+
+// False for a loaded picture whose pixels the display conversion cannot read: a depth below
+// 8 or above 32 bits, no pixels, or rows shorter than the width (the picture loader can
+// return such a surface for a damaged file).
+bool picture_data_usable(const SDL_Surface* pic);
