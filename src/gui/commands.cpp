@@ -74,6 +74,18 @@ void reihe_mischen(int erstes_feld) {
     }
 }
 
+// A new game from the board as it is: an empty record and message, the human's king
+// selected, white to move. No press may reach a search of the computer's first move, so the
+// pointer is off until the human's wait switches it on.
+[[noreturn]] void neues_spiel() {
+    history[0].von_x = -1;
+    message[0] = '\0';
+    init_selected();
+    brett_anzeigen(1, 1);
+    zeiger_schalten(0);
+    sub_main(weiss, tiefe, &brett);
+}
+
 }  // namespace
 
 int rowrandom() {
@@ -189,14 +201,7 @@ void button_start_game() {
     merke_mensch_farbe = mensch_farbe;
     merke_tiefe = tiefe;
     merke_random_position = random_position;
-    history[0].von_x = -1;
-    message[0] = '\0';
-    init_selected();
-    brett_anzeigen(1, 1);
-    // No press may reach a search of the computer's first move; the human's wait
-    // switches the pointer on again.
-    zeiger_schalten(0);
-    sub_main(weiss, tiefe, &brett);
+    neues_spiel();
 }
 
 void button_exit() {
@@ -295,15 +300,10 @@ void button_restart_game() {
     spiel = 1;
     tip = 0;
     rules = 0;
-    history[0].von_x = -1;
     allow_timer = 1;
     schnappschuss_zurueck();
     show_tip[0] = '\0';
-    message[0] = '\0';
-    init_selected();
-    brett_anzeigen(1, 1);
-    zeiger_schalten(0);
-    sub_main(weiss, tiefe, &brett);
+    neues_spiel();
 }
 
 void button_main_menu() {

@@ -14,6 +14,7 @@
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "engine/record.h"
+#include "engine/search.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct einstellung_t {
     long spiele = 200;
     unsigned seed = 1;
     int max_tiefe = 2;
+    int threads = 1;
 };
 
 struct bilanz_t {
@@ -148,14 +150,18 @@ int main(int argc, char** argv) {
             e.seed = static_cast<unsigned>(v);
         } else if (a == "--max-depth" && wert && zahl(argv[i + 1], 0, 6, &v)) {
             e.max_tiefe = static_cast<int>(v);
+        } else if (a == "--threads" && wert && zahl(argv[i + 1], 1, 256, &v)) {
+            e.threads = static_cast<int>(v);
         } else {
             std::fprintf(stderr,
-                         "usage: glimmerwick-soak [--games N] [--seed S] [--max-depth 0..6]\n");
+                         "usage: glimmerwick-soak [--games N] [--seed S] [--max-depth 0..6] "
+                         "[--threads N]\n");
             return 2;
         }
         i++;
     }
     newGame();
+    such_threads = e.threads;
     bilanz_t b;
     const auto t0 = std::chrono::steady_clock::now();
     for (long nr = 0; nr < e.spiele; nr++) spielen(nr, e, &b);
