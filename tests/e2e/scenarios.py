@@ -323,12 +323,17 @@ def monkey(game, closer, seconds):
     runs = records = 0
     while time.time() < end:
         with Game(game, closer) as g:
+            g.click(270, row_y(START))
             while time.time() < end and g.proc.poll() is None:
                 r = rnd.random()
-                if r < 0.45:
-                    sq = rnd.randrange(8), rnd.randrange(8)
-                    g.click(15 + 25 * sq[0] + 12, 15 + 25 * sq[1] + 12, strict=False)
-                elif r < 0.75:
+                if r < 0.7:
+                    # A move attempt: a square, then one near it (often a legal move).
+                    x, y = rnd.randrange(8), rnd.randrange(8)
+                    tx = min(7, max(0, x + rnd.randint(-2, 2)))
+                    ty = min(7, max(0, y + rnd.randint(-2, 2)))
+                    for cx, cy in ((x, y), (tx, ty)):
+                        g.click(15 + 25 * cx + 12, 15 + 25 * cy + 12, strict=False)
+                elif r < 0.8:
                     g.click(270, row_y(rnd.randrange(1, 7)), rnd.choice([1, 1, 3]), strict=False)
                 else:
                     g.move_pointer(rnd.randrange(320), rnd.randrange(240), strict=False)
