@@ -27,6 +27,41 @@ SDL_Surface* Font = nullptr;
 FontInfo FontLargeData = {};
 FontInfo* const FontLarge = &FontLargeData;
 
+void refuse_picture(const char* dir, const char* datafile, const char* why) {
+    fprintf(stderr, "Unusable picture %s/gfx/%s: %s\n", dir, datafile, why);
+    exit(2);
+}
+
+// The square picture sets the board's geometry: eight squares must fit, and have an area.
+static void check_square(const SDL_Surface* pic, const char* datafile) {
+    char why[160];
+    if (pic->w == 0 || pic->h == 0) {
+        snprintf(why, sizeof why, "a square of %dx%d pixels has no area", pic->w, pic->h);
+        refuse_picture(DATAPATH.data(), datafile, why);
+    }
+    if (pic->w > square_max_w || pic->h > square_max_h) {
+        snprintf(why, sizeof why, "eight squares of %dx%d pixels do not fit the board (at most %dx%d)",
+                 pic->w, pic->h, square_max_w, square_max_h);
+        refuse_picture(DATAPATH.data(), datafile, why);
+    }
+}
+
+// The board's picture is the background of the whole screen and the source every screen
+// area is restored from.
+static void check_screen_size(const SDL_Surface* pic, const char* datafile) {
+    if (pic->w == screen_width && pic->h == screen_height) return;
+    char why[160];
+    snprintf(why, sizeof why, "%dx%d pixels, not the screen's %dx%d", pic->w, pic->h,
+             screen_width, screen_height);
+    refuse_picture(DATAPATH.data(), datafile, why);
+}
+
+void check_font(const FontInfo& font, const char* dir, const char* datafile) {
+    if (font.runs >= 2) return;
+    refuse_picture(dir, datafile,
+                   "no glyph: a font strip needs magenta marker runs in its top row around each glyph");
+}
+
 // Loads a black piece and makes its white twin.
 static void load_piece(piece_pics_t& pics, const char* datafile) {
     pics[0] = LoadImage(datafile);
@@ -35,9 +70,11 @@ static void load_piece(piece_pics_t& pics, const char* datafile) {
 
 void load_images() {
     black = LoadImage("black.png");
+    check_square(black, "black.png");
     white = LoadImage("white.png");
     select_pic = LoadImage("select.png");
     board = LoadImage("board.png");
+    check_screen_size(board, "board.png");
     wood = LoadImage("wood.png");
     button = LoadImage("button.png");
     button_light = LoadImage("button-light.png");

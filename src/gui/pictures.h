@@ -7,6 +7,8 @@
 #include <array>
 
 #include "font/font.h"
+#include "gfx/video.h"
+#include "gui/geometry.h"
 
 // A piece in both colours: element 0 black (as loaded), element 1 white (made by White).
 using piece_pics_t = std::array<SDL_Surface*, 2>;
@@ -35,8 +37,22 @@ extern FontInfo FontLargeData;     // the large font
 extern FontInfo* const FontLarge;  // always &FontLargeData
 
 // Loads every picture except the fonts, black.png first (it settles the data directory),
-// and makes the white pieces.
+// and makes the white pieces. A square picture (black.png) of no area or too large for the
+// board, or a board.png that does not cover the screen, is refused: see refuse_picture.
 void load_images();
+
+// The largest square for which eight squares fit between the board's margin and the panel's
+// buttons (x 15 to 225) and between the margin and the bottom of the screen.
+constexpr int square_max_w = (panel_x - brett_rand) / 8;
+constexpr int square_max_h = (screen_height - brett_rand) / 8;
+
+// Ends the process with status 2 when the font strip datafile, found in the data directory
+// dir and measured, has no glyph (fewer than two marker runs).
+void check_font(const FontInfo& font, const char* dir, const char* datafile);
+
+// A picture that was found but cannot be used makes the data folder as unusable as a
+// missing one: "Unusable picture DIR/gfx/FILE: WHY" on standard error, exit status 2.
+[[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);
 
 // The picture of a piece code (-6..6, negative black), or null for a code that is no piece.
 SDL_Surface* figur_pic(int figur);

@@ -21,8 +21,11 @@ void init_gui() {
     message.fill('\0');
     srand(static_cast<unsigned>(time(nullptr)));  // random start position, the quake
     Font = LoadImage("SmallStone.png");
+    const auto small_dir = DATAPATH;  // where it was found
     FontLarge->Surface = LoadImage("StoneFont.png");
     InitFont(Font);
     InitFont2(FontLarge);
+    check_font(InternalFont, small_dir.data(), "SmallStone.png");
+    check_font(*FontLarge, DATAPATH.data(), "StoneFont.png");
     SDL_SetEventFilter(HandleEvents);  // last: no event is handled before all is ready
 }
