@@ -2,6 +2,8 @@
 // Without hooks nothing is shown; the engine never calls the interface directly.
 #pragma once
 
+#include "types.h"
+
 struct such_hooks_t {
     // The root of the search now intends to move the piece on (x, y).
     void (*auswahl_zeigen)(int x, int y) = nullptr;
@@ -13,3 +15,8 @@ struct such_hooks_t {
 };
 
 extern such_hooks_t such_hooks;
+
+// Shows the piece of a move through the hook, when one is installed.
+inline void auswahl_zeigen(const zug_t& zug) {
+    if (such_hooks.auswahl_zeigen) such_hooks.auswahl_zeigen(zug.von_x, zug.von_y);
+}

@@ -136,6 +136,13 @@ void zug_anhaengen(zug_t* zugliste, const zug_t* zug) {
     zugliste[i + 1].von_x = -1;
 }
 
+void linie_kopieren(zug_t* nach, const zug_t* von) {
+    for (int i = 0; i < linie_laenge; i++) {
+        nach[i] = von[i];
+        if (von[i].von_x == -1) return;
+    }
+}
+
 int zuege_erzeugen(const brett_t* brett_p, farbname_t farbe, zugliste_t* zuege) {
     feldliste_t refz, refs;
     int n = 0;

@@ -12,6 +12,9 @@ int legal(int vonx, int vony, int nachx, int nachy, const brett_t* brett_p);
 // Appends a move to a line ended by von_x == -1; the caller guarantees room for it.
 void zug_anhaengen(zug_t* zugliste, const zug_t* zug);
 
+// Copies a line up to and including its end entry, never more than its 9 entries.
+void linie_kopieren(zug_t* nach, const zug_t* von);
+
 // A list of moves in generation order, ended by von_x == -1.
 using zugliste_t = std::array<zug_t, zug_max_anzahl + 1>;
 

@@ -21,7 +21,7 @@
 // and the fallback line) do not depend on the window, so they carry over unchanged. The root
 // searches with the window (-inf, inf) and so shows the same improvements as the reference.
 //
-// Two more steps keep the answers and only save work:
+// Further steps keep the answers and only save work:
 //
 // A leaf's value is the best static score of its moves. Once one move reaches beta the leaf
 // is worth at least beta, a bound its parent never takes, so the leaf stops scoring there.
@@ -38,6 +38,28 @@
 // calling thread merges the results strictly in the search order, taking a value only when
 // it beats the best merged so far, and shows each new best move then, so it takes the same
 // values, lines and display steps as a search on one thread.
+//
+// A refutation tried first. Below the root, a node with tiefe <= 2 whose alpha is above its
+// starting value first looks for the move that last proved a fail-high on its level. If
+// the move is generated here it is scored alone and, unless it would be skipped (below
+// -2500), searched with the window the node's first move would get: (max(start, alpha),
+// beta). When its value reaches beta the node fails high without scoring the rest. This
+// is sound because the node's value is at least the value of any move that the loop would
+// search: the value is the strict maximum over the searched moves and the starting value,
+// and the cut-off only leaves the loop once the value is already at beta. Only
+// the stop on a move above 2500 could make the value smaller than a searched move's, and
+// it only applies on the root side's levels; there the shortcut is tried only when beta
+// <= 2501, so a stop, worth its move's score above 2500, is itself at beta. The refutation
+// itself scoring above 2500 on such a level returns that score at once (the stop's value is
+// the highest score, so at least this one, and at beta). A refutation scoring exactly 0
+// (both kings gone) is worth 0, not searched. When it does not reach beta, every other
+// move is scored, the order is made as always, and when the loop comes to the refutation
+// its value is taken from the search already made: that search had an alpha at or below
+// the present one and the same beta (or a larger one, at level 1 where beta can shrink),
+// so its value is exact whenever it beats the present best, and otherwise it is a bound
+// that the loop does not take. Nodes with no generated or placed move, the fallback line
+// and the root are untouched. A leaf likewise scores the last leaf refutation on its
+// level first; a leaf's value does not depend on the order in which its moves are scored.
 #include "search.h"
 
 #include <algorithm>
@@ -70,18 +92,6 @@ thread_local bool hooks_erlaubt = true;
 // can grow while the move is searched.
 thread_local const std::atomic<int>* wurzel_schranke = nullptr;
 
-// Copies a line up to and including its end entry.
-void linie_kopieren(zug_t* nach, const zug_t* von) {
-    for (int i = 0; i < linie_laenge; i++) {
-        nach[i] = von[i];
-        if (von[i].von_x == -1) return;
-    }
-}
-
-void auswahl(const zug_t& zug) {
-    if (such_hooks.auswahl_zeigen) such_hooks.auswahl_zeigen(zug.von_x, zug.von_y);
-}
-
 void laeuft() {
     if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
 }
@@ -109,18 +119,47 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
     laeuft();
 }
 
+// The move that last proved a fail-high on each level of this thread's search, tried first
+// by the next node on that level.
+thread_local zug_t widerlegung[linie_laenge];
+
+bool gleich(const zug_t& a, const zug_t& b) {
+    return a.von_x == b.von_x && a.von_y == b.von_y && a.nach_x == b.nach_x && a.nach_y == b.nach_y;
+}
+
+// The index of a move among the generated ones, or -1.
+int finden(const zug_t* zuege, int n, const zug_t& zug) {
+    if (zug.von_x < 0) return -1;
+    for (int i = 0; i < n; i++) {
+        if (gleich(zuege[i], zug)) return i;
+    }
+    return -1;
+}
+
 // A leaf: the best static score, the first generated of equal ones. Stops scoring once a
 // move reaches beta, since then only that bound matters. Which moves are scored first does
 // not change the result (the first generated of equal best scores is kept by its index),
-// so the captures, which most often reach beta, are scored before the quiet moves.
-int blatt(farbname_t farbe, int startwert, int beta, const bitbrett_t& bb, zug_t* zugliste) {
+// so the move that reached beta at the last leaf on this level is scored first, then the
+// captures, which most often reach beta, then the quiet moves.
+int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb, zug_t* zugliste) {
     std::array<zug_t, zug_max_anzahl + 1> zuege;
     const int n = zuege_erzeugen_schnell(bb, farbe, zuege.data());
     if (n == 0) return startwert;
     int beste = -1;
     int beste_punkte = 0;
+    const int zuerst = finden(zuege.data(), n, widerlegung[ebene]);
+    if (zuerst >= 0) {
+        const int s = statisch(farbe, bb, zuege[zuerst]);
+        if (s >= beta) {
+            laeuft();
+            return s;
+        }
+        beste = zuerst;
+        beste_punkte = s;
+    }
     for (int runde = 0; runde < 2; runde++) {
         for (int i = 0; i < n; i++) {
+            if (i == zuerst) continue;
             const bool schlag = bb.code[zuege[i].nach_y * 8 + zuege[i].nach_x] != 0;
             if (schlag != (runde == 0)) continue;
             const int s = statisch(farbe, bb, zuege[i]);
@@ -128,6 +167,7 @@ int blatt(farbname_t farbe, int startwert, int beta, const bitbrett_t& bb, zug_t
                 beste_punkte = s;
                 beste = i;
                 if (s >= beta) {
+                    widerlegung[ebene] = zuege[i];
                     laeuft();
                     return s;
                 }
@@ -145,10 +185,47 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
     const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
-    if (tiefe == 0) return blatt(farbe, startwert, beta, bb, zugliste);
+    if (tiefe == 0) return blatt(farbe, ebene, startwert, beta, bb, zugliste);
 
     zuege_t z;
-    zuege_bewerten(farbe, bb, &z);
+    z.anzahl = zuege_erzeugen_schnell(bb, farbe, z.zug.data());
+    // The refutation tried first (see the top of this file): only below the root, and on
+    // the root side's levels only when beta <= 2501.
+    if (ebene == 1 && wurzel_schranke) beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
+    int zuerst = -1;
+    int zuerst_wert = 0;
+    linie_t linie_zuerst;
+    if (ebene > 0 && tiefe <= 2 && alpha > startwert && (!gerade || beta <= 2501)) zuerst = finden(z.zug.data(), z.anzahl, widerlegung[ebene]);
+    const int bewertet = zuerst;
+    if (zuerst >= 0) {
+        const int s = statisch(farbe, bb, z.zug[zuerst]);
+        z.punkte[zuerst] = s;
+        if (s < -2500) {
+            zuerst = -1;  // it would be skipped: scored, but nothing proved
+        } else if (s > 2500 && gerade) {
+            laeuft();
+            return s;
+        } else {
+            linie_kopieren(linie_zuerst.data(), zugliste);
+            zug_anhaengen(linie_zuerst.data(), &z.zug[zuerst]);
+            if (s == 0) {
+                zuerst_wert = 0;
+            } else {
+                bitbrett_t kind = bb;
+                bitbrett_anwenden(&kind, &z.zug[zuerst]);
+                const int a = startwert > alpha ? startwert : alpha;
+                zuerst_wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
+            }
+            if (zuerst_wert >= beta) {
+                laeuft();
+                return zuerst_wert;
+            }
+        }
+    }
+    for (int i = 0; i < z.anzahl; i++) {
+        if (i != bewertet) z.punkte[i] = statisch(farbe, bb, z.zug[i]);
+    }
+    laeuft();
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
@@ -159,7 +236,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     linie_t linie_kind;
     for (int j = 0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (ebene == 0 && j == 0) auswahl(z.zug[i]);
+        if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
         if (s < -2500) continue;
         if (s > 2500 && gerade) {
@@ -177,12 +254,18 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
             if (best >= beta) break;
         }
-        linie_kopieren(linie_kind.data(), zugliste);
-        zug_anhaengen(linie_kind.data(), &z.zug[i]);
         int wert;
-        if (s == 0) {
+        if (i == zuerst) {
+            // Searched first, with a bound at or below the present one.
+            wert = zuerst_wert;
+            linie_kind = linie_zuerst;
+        } else if (s == 0) {
+            linie_kopieren(linie_kind.data(), zugliste);
+            zug_anhaengen(linie_kind.data(), &z.zug[i]);
             wert = 0;  // both kings are gone: a draw, nothing to search
         } else {
+            linie_kopieren(linie_kind.data(), zugliste);
+            zug_anhaengen(linie_kind.data(), &z.zug[i]);
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &z.zug[i]);
             const int a = best > alpha ? best : alpha;
@@ -192,9 +275,12 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             best = wert;
             linie_max = linie_kind;
             gesetzt = true;
-            if (ebene == 0) auswahl(linie_max[0]);
+            if (ebene == 0) auswahl_zeigen(linie_max[0]);
         }
-        if (best >= beta) break;
+        if (best >= beta) {
+            widerlegung[ebene] = z.zug[i];
+            break;
+        }
     }
     if (!gesetzt) {
         linie_kopieren(linie_max.data(), zugliste);
@@ -303,7 +389,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
-    auswahl(z.zug[index_liste[0]]);
+    auswahl_zeigen(z.zug[index_liste[0]]);
     linie_t linie_max;
     if (z.punkte[index_liste[0]] > 2500) {
         // The first move takes the enemy king (see knoten).
@@ -353,7 +439,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
                 linie_max = w.linie[zusammengefuehrt];
                 gesetzt = true;
                 l.unlock();
-                auswahl(linie_max[0]);
+                auswahl_zeigen(linie_max[0]);
                 l.lock();
             }
             zusammengefuehrt++;
@@ -408,6 +494,7 @@ void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
     gezaehlt = 0;
+    for (zug_t& zug : widerlegung) zug.von_x = -1;
     const int threads = such_threads_wirksam();
     int wert;
     if (threads > 1 && tiefe >= 2 && tiefe == start_tiefe) {

@@ -37,19 +37,6 @@ int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr) {
 
 namespace {
 
-// Copies a line up to and including its end entry.
-void linie_kopieren(zug_t* nach, const zug_t* von) {
-    for (int i = 0; i < linie_laenge; i++) {
-        nach[i] = von[i];
-        if (von[i].von_x == -1) return;
-    }
-}
-
-// Shows the piece the root now intends to move.
-void auswahl(const zug_t& zug) {
-    if (such_hooks.auswahl_zeigen) such_hooks.auswahl_zeigen(zug.von_x, zug.von_y);
-}
-
 }  // namespace
 
 void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp, const brett_t* brett_p,
@@ -96,7 +83,7 @@ void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_t
     int abbruch_i = -1;
     for (int j = 0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (ebene == 0 && j == 0) auswahl(zug_liste[i]);
+        if (ebene == 0 && j == 0) auswahl_zeigen(zug_liste[i]);
         const int s = punkte_liste[i];
         if (s < -2500) continue;
         if (s > 2500 && gerade) {
@@ -119,7 +106,7 @@ void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_t
             linie_kopieren(zugliste_max.data(), zugliste_copy.data());
             max_gesetzt = true;
             gegenpunkte_max = gegenpunkte;
-            if (ebene == 0) auswahl(zugliste_max[0]);
+            if (ebene == 0) auswahl_zeigen(zugliste_max[0]);
         }
         if (ebene != 0 && max_tmp >= -10000 * (tiefe + 1) && max_tmp >= -gegenpunkte) break;
     }

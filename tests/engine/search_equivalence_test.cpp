@@ -166,3 +166,31 @@ TEST(SearchEquivalence, OneThreadCountsEveryEvaluation) {
     suchen(b, weiss, 4, bester_zug, 4, 0);
     EXPECT_GT(bewertungen_anzahl, 20u);
 }
+
+TEST(SearchEquivalence, RefutationsNearTheKingRules) {
+    // Positions where a refutation tried first meets the stop on a move that takes a king,
+    // the draw when both kings go, and scores above 2500 from promoted queens: kings in
+    // reach of queens, kings side by side with pawns between them, many queens on both
+    // sides, a queen early beside the king.
+    const char* faelle[] = {
+        "4k3/8/8/8/8/8/3q4/4K3",
+        "3k4/8/3K4/8/8/8/8/QQ6",
+        "k7/1Q6/8/8/8/8/6q1/7K",
+        "8/8/3k4/3Pp3/3K4/8/8/8",
+        "8/8/8/2kq4/3QK3/8/8/8",
+        "QQQ4k/8/8/8/8/8/8/qqq4K",
+        "4k3/3ppp2/8/8/8/8/3PPP2/R3K2R",
+        "rnb1kbnr/pppp1ppp/8/4p3/4P2q/8/PPPP1PPP/RNBQKBNR",
+        "r3k2r/8/8/3QQ3/3qq3/8/8/R3K2R",
+    };
+    int i = 0;
+    for (const char* fall : faelle) {
+        const brett_t b = stellung(fall);
+        for (farbname_t seite : {weiss, schwarz}) {
+            for (int tiefe = 1; tiefe <= 4; tiefe++) vergleichen(b, seite, tiefe, std::string("near ") + fall);
+            vergleichen(b, seite, 5, std::string("near ") + fall);
+            if (i < 5) vergleichen(b, seite, 6, std::string("near ") + fall);
+        }
+        i++;
+    }
+}
