@@ -19,7 +19,7 @@ void zeiger_schalten(int an);
 // Waits for the next event; the event filter runs the commands inside.
 void ereignis_warten();
 
-// Waits the given milliseconds.
+// Waits the given milliseconds; events other than the pointer's still reach the filter.
 void warten_ms(int ms);
 
 // Installs the search's hooks that show its thinking on the screen.

@@ -18,6 +18,17 @@ void ereignis_warten() {
     SDL_WaitEvent(&event);
 }
 
+// The pauses (the hint's marker, "you are ... now", the result text) come while the pointer
+// events are off; SDL still delivers what else arrives, so closing the window during a
+// pause ends the game at once rather than when the pause is over.
 void warten_ms(int ms) {
-    SDL_Delay(static_cast<Uint32>(ms));
+    const Uint32 ende = SDL_GetTicks() + static_cast<Uint32>(ms);
+    for (;;) {
+        while (SDL_PollEvent(&event)) {
+        }
+        const Uint32 jetzt = SDL_GetTicks();
+        if (static_cast<Sint32>(ende - jetzt) <= 0) return;
+        const Uint32 rest = ende - jetzt;
+        SDL_Delay(rest < 10 ? rest : 10);
+    }
 }

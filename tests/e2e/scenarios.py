@@ -241,7 +241,8 @@ def capture_shots(g, shots):
 
 
 def close_during_search(g, shots):
-    """Closing the window during the deepest hint ends the game at once with status 0."""
+    """Closing the window during the deepest hint, while it searches or while its marker
+    shows the move, ends the game at once with status 0."""
     set_difficulty(g, 6)
     g.press_row(START)
     g.click(270, row_y(HINT))  # a depth-7 search, then the marker's 1.4 s of pauses

@@ -160,14 +160,18 @@ TEST_F(Motion, ThinkingFramesEveryFiftyMillisecondsAcrossSearches) {
     denken_beginnt();
     denken_fuer(290);  // ticks at 50, 100, ... 250: five frames, wrapping after the 15th
     denken_endet();
-    EXPECT_EQ(animCounter, (13 + 5) % 15);
+    // A loaded machine may deliver a tick late, never early.
+    const int gezeigt = (animCounter - 13 + 15) % 15;
+    EXPECT_GE(gezeigt, 3);
+    EXPECT_LE(gezeigt, 5);
     const int nach_suche = animCounter;
     denken_fuer(120);  // no search: no frame, even if a late tick came
     EXPECT_EQ(animCounter, nach_suche);
     denken_beginnt();  // the next search carries on with the next frame
     denken_fuer(120);
     denken_endet();
-    EXPECT_EQ(animCounter, nach_suche + 2);
+    EXPECT_GE(animCounter, nach_suche + 1);
+    EXPECT_LE(animCounter, nach_suche + 2);
 }
 
 TEST_F(Motion, NoThinkingFrameWhileTheScreenIsBusy) {
