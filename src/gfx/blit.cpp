@@ -89,3 +89,7 @@ void BlitToBB(int Xpos, int Ypos, SDL_Surface* image) {
         ComplainAndExit();
     }
 }
+
+void CopySurface(SDL_Surface* from, SDL_Surface* to) {
+    if (from != nullptr && to != nullptr) SDL_BlitSurface(from, nullptr, to, nullptr);
+}

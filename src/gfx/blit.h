@@ -27,3 +27,7 @@ void Update();
 
 // Draws the whole picture into BackBuffer at (Xpos, Ypos); records nothing.
 void BlitToBB(int Xpos, int Ypos, SDL_Surface* image);
+
+// Copies a whole surface onto another (the fades' parking of the old picture); a missing
+// surface, such as a buffer that could not be created, is left alone.
+void CopySurface(SDL_Surface* from, SDL_Surface* to);

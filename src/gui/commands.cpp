@@ -27,12 +27,6 @@
 
 namespace {
 
-// Copies a whole surface onto another; a missing one is left alone.
-void ganz_kopieren(SDL_Surface* von, SDL_Surface* nach) {
-    if (!von || !nach) return;
-    SDL_BlitSurface(von, nullptr, nach, nullptr);
-}
-
 // The human takes the other colour.
 void farben_tauschen() {
     computer = -computer;
@@ -210,10 +204,10 @@ void button_exit() {
     rules = 0;
     allow_timer = 0;
     brett_anzeigen(1, 1);
-    ganz_kopieren(Screen, FadeBuffer);
+    CopySurface(Screen, FadeBuffer);
     Blit(0, 0, board);
     BlitToBB(0, 0, Screen);
-    ganz_kopieren(FadeBuffer, Screen);
+    CopySurface(FadeBuffer, Screen);
     FadeScreen(2);
     allow_timer = 1;
     std::exit(0);
@@ -264,7 +258,7 @@ void button_back() {
 
     allow_timer = 0;
     brett_anzeigen(1, 1);
-    ganz_kopieren(Screen, FadeBuffer);
+    CopySurface(Screen, FadeBuffer);
     Blit(0, 0, board);
     brett = merke_brett;
     for (int i = 0; history[i].von_x != -1; i++) {
@@ -274,7 +268,7 @@ void button_back() {
     init_selected();
     brett_anzeigen(0, 1);
     BlitToBB(0, 0, Screen);
-    ganz_kopieren(FadeBuffer, Screen);
+    CopySurface(FadeBuffer, Screen);
     FadeScreen(2);
     allow_timer = 1;
     sub_main(static_cast<farbname_t>(mensch_farbe), tiefe, &brett);

@@ -115,14 +115,9 @@ void gleiten(const zug_t* zug, SDL_Surface* bild) {
     }
 }
 
-// Copies a whole surface onto another; a missing one is left alone.
-void ganz_kopieren(SDL_Surface* von, SDL_Surface* nach) {
-    if (von && nach) SDL_BlitSurface(von, nullptr, nach, nullptr);
-}
-
 // The blast clears: a fade from the last quake frame to the board with the blast area empty.
 void explosion_ausblenden(const zug_t* zug) {
-    ganz_kopieren(Screen, FadeBuffer);
+    CopySurface(Screen, FadeBuffer);
     for (int dy = -1; dy <= 1; dy++) {
         for (int dx = -1; dx <= 1; dx++) {
             if (auf_brett(zug->nach_x + dx, zug->nach_y + dy)) {
@@ -132,7 +127,7 @@ void explosion_ausblenden(const zug_t* zug) {
     }
     quake_bild(zug, 0, 0);
     BlitToBB(0, 0, Screen);
-    ganz_kopieren(FadeBuffer, Screen);
+    CopySurface(FadeBuffer, Screen);
     FadeScreen(3);
 }
 

@@ -64,3 +64,15 @@ void ScratchDir::enter(const fs::path& sub) {
     fs::create_directories(path_ / sub);
     fs::current_path(path_ / sub);
 }
+
+const std::vector<std::string>& picture_files() {
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> f = {"black.png",    "white.png",  "select.png",       "board.png",
+                                      "wood.png",     "button.png", "button-light.png", "bauer.png",
+                                      "laeufer.png",  "koenig.png", "dame.png",         "turm.png",
+                                      "springer.png", "atom.png",   "atom-rot.png"};
+        for (int i = 1; i <= 15; ++i) f.push_back("anim" + std::to_string(i) + ".png");
+        return f;
+    }();
+    return files;
+}

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Opens a 320x240 screen of depth 32 (the dummy driver's own depth is 8, palettised) and
 // creates both buffers in its format, as start-up does.
@@ -22,6 +23,9 @@ void set_pixel32(SDL_Surface* s, int x, int y, Uint32 value);
 // not by the name). Creates the folders on the way.
 void write_picture(const std::filesystem::path& file, int w, int h, Uint8 r = 0, Uint8 g = 0,
                    Uint8 b = 0);
+
+// The game's pictures in their load order (the two font strips not included).
+const std::vector<std::string>& picture_files();
 
 // A fresh directory under /tmp that is the working directory while the object lives.
 class ScratchDir {

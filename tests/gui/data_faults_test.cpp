@@ -32,15 +32,6 @@ namespace fs = std::filesystem;
 
 const fs::path gfx = "gfx";
 
-std::vector<std::string> picture_files() {
-    std::vector<std::string> f = {"black.png",    "white.png",  "select.png",       "board.png",
-                                  "wood.png",     "button.png", "button-light.png", "bauer.png",
-                                  "laeufer.png",  "koenig.png", "dame.png",         "turm.png",
-                                  "springer.png", "atom.png",   "atom-rot.png"};
-    for (int i = 1; i <= 15; ++i) f.push_back("anim" + std::to_string(i) + ".png");
-    return f;
-}
-
 // A font strip with its top row as given: 'm' a marker pixel, anything else not.
 void write_strip(const fs::path& file, const std::string& top = "m...m....mm", int h = 5) {
     const int w = static_cast<int>(top.size());

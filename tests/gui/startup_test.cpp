@@ -20,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string>& picture_files() {
-    static const std::vector<std::string> files = [] {
-        std::vector<std::string> f = {"black.png",    "white.png",  "select.png",       "board.png",
-                                      "wood.png",     "button.png", "button-light.png", "bauer.png",
-                                      "laeufer.png",  "koenig.png", "dame.png",         "turm.png",
-                                      "springer.png", "atom.png",   "atom-rot.png"};
-        for (int i = 1; i <= 15; ++i) f.push_back("anim" + std::to_string(i) + ".png");
-        return f;
-    }();
-    return files;
-}
-
 // A font strip file with glyphs "!" (3 columns) and the double quote (4 columns).
 void write_strip(const fs::path& file) {
     SDL_Surface* s =
