@@ -90,25 +90,106 @@ constexpr tabellen_t tab = tabellen_bauen();
 
 #define IMMER_INLINE [[gnu::always_inline]] inline
 
-// The squares a ray reaches: its empty squares and the first occupied one.
-IMMER_INLINE u64 reichweite(int d, int a, u64 belegt) {
-    u64 r = tab.strahl[d][a];
-    const u64 block = r & belegt;
-    if (block) {
-        const int b = tab.aufsteigend[d] ? std::countr_zero(block) : 63 - std::countl_zero(block);
-        r &= ~tab.strahl[d][b];
+// The sliding reach by table. The occupancy of a line's six inner squares becomes a six-bit
+// index: a rank's by a shift, a diagonal's by a multiplication that moves each of its
+// squares, one per file, onto the top row without carries, and a file's by a
+// multiplication that turns it into a row. A rank's table gives the files reached from a
+// file, which serve the diagonals too: copied to every row and cut to the diagonal. A
+// file's table gives the squares reached on the first file. Every entry is the reach a walk
+// along the rays finds, for every occupancy of the line, checked when the tables are built.
+constexpr u64 datei_a = 0x0101010101010101ULL;
+constexpr u64 datei_b = 0x0202020202020202ULL;
+constexpr u64 datei_drehen = 0x0080402010080400ULL;
+
+constexpr int reihe_index(int a, u64 belegt) { return static_cast<int>((belegt >> (a / 8 * 8 + 1)) & 63); }
+constexpr int datei_index(int a, u64 belegt) {
+    return static_cast<int>((((belegt >> (a % 8)) & datei_a) * datei_drehen) >> 58);
+}
+constexpr int diagonal_index(u64 diagonale, u64 belegt) { return static_cast<int>(((belegt & diagonale) * datei_b) >> 58); }
+
+// The reach along the rays d0 and d1 by walking them.
+constexpr u64 gehen(int a, int d0, int d1, u64 belegt) {
+    u64 r = 0;
+    for (int d : {d0, d1}) {
+        for (int sx = a % 8 + strahl_dx[d], sy = a / 8 + strahl_dy[d]; auf(sx, sy);
+             sx += strahl_dx[d], sy += strahl_dy[d]) {
+            r |= bit(sy * 8 + sx);
+            if (belegt & bit(sy * 8 + sx)) break;
+        }
     }
     return r;
 }
 
+struct gleiter_t {
+    std::uint8_t reihe[8][64]{};  // [file][index]: the files reached along a rank
+    u64 datei[8][64]{};           // [row][index]: the squares reached on the first file
+    u64 diagonale[2][64]{};       // [rays 0 and 3, rays 1 and 2][square]: the whole line
+};
+
+constexpr gleiter_t gleiter_bauen(const tabellen_t& t) {
+    gleiter_t g{};
+    bool gesetzt[16][64]{};  // entries of the rank and the file tables made
+    for (int a = 0; a < 64; a++) {
+        g.diagonale[0][a] = t.strahl[0][a] | t.strahl[3][a];
+        g.diagonale[1][a] = t.strahl[1][a] | t.strahl[2][a];
+    }
+    // Every occupancy of the line and of the square itself.
+    for (int a = 0; a < 64; a++) {
+        const int x = a % 8, y = a / 8;
+        const u64 linien[4] = {t.strahl[5][a] | t.strahl[7][a], t.strahl[4][a] | t.strahl[6][a], g.diagonale[0][a],
+                               g.diagonale[1][a]};
+        const int strahlen[4][2] = {{5, 7}, {4, 6}, {0, 3}, {1, 2}};
+        for (int l = 0; l < 4; l++) {
+            u64 felder[8]{};
+            int n = 0;
+            for (u64 m = linien[l] | bit(a); m; m &= m - 1) felder[n++] = m & (~m + 1);
+            for (int k = 0; k < (1 << n); k++) {
+                u64 belegt = 0;
+                for (int i = 0; i < n; i++) {
+                    if (k >> i & 1) belegt |= felder[i];
+                }
+                const u64 r = gehen(a, strahlen[l][0], strahlen[l][1], belegt);
+                if (l == 0) {
+                    const int i = reihe_index(a, belegt);
+                    const u64 dateien = r >> (y * 8);
+                    if (y == 0 && !gesetzt[x][i]) {
+                        g.reihe[x][i] = static_cast<std::uint8_t>(dateien);
+                        gesetzt[x][i] = true;
+                    } else if (g.reihe[x][i] != dateien) {
+                        throw "rank table";
+                    }
+                } else if (l == 1) {
+                    const int i = datei_index(a, belegt);
+                    const u64 erste = r >> x;
+                    if (x == 0 && !gesetzt[8 + y][i]) {
+                        g.datei[y][i] = erste;
+                        gesetzt[8 + y][i] = true;
+                    } else if (g.datei[y][i] != erste) {
+                        throw "file table";
+                    }
+                } else if (((g.reihe[x][diagonal_index(linien[l], belegt)] * datei_a) & linien[l]) != r) {
+                    throw "diagonal table";
+                }
+            }
+        }
+    }
+    return g;
+}
+
+constexpr gleiter_t gleiter = gleiter_bauen(tab);
+
+IMMER_INLINE u64 diagonal_reichweite(int l, int a, u64 belegt) {
+    const u64 linie = gleiter.diagonale[l][a];
+    return (gleiter.reihe[a % 8][diagonal_index(linie, belegt)] * datei_a) & linie;
+}
+
 IMMER_INLINE u64 laeufer_reichweite(int a, u64 belegt) {
-    return reichweite(0, a, belegt) | reichweite(1, a, belegt) | reichweite(2, a, belegt) |
-           reichweite(3, a, belegt);
+    return diagonal_reichweite(0, a, belegt) | diagonal_reichweite(1, a, belegt);
 }
 
 IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
-    return reichweite(4, a, belegt) | reichweite(5, a, belegt) | reichweite(6, a, belegt) |
-           reichweite(7, a, belegt);
+    return (u64{gleiter.reihe[a % 8][reihe_index(a, belegt)]} << (a / 8 * 8)) |
+           (gleiter.datei[a / 8][datei_index(a, belegt)] << (a % 8));
 }
 
 IMMER_INLINE int anzahl(u64 m) { return std::popcount(m); }

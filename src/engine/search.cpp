@@ -60,6 +60,18 @@
 // that the loop does not take. Nodes with no generated or placed move, the fallback line
 // and the root are untouched. A leaf likewise scores the last leaf refutation on its
 // level first; a leaf's value does not depend on the order in which its moves are scored.
+//
+// Splits below the root. When threads are idle, a node with tiefe >= 3 below the root,
+// after searching at least its first move, shares the rest of its order with them. A
+// thread searching the move at position k uses as its alpha the node's alpha, the best
+// merged so far and the best value returned by any earlier move that is done: as for the
+// root's moves, each of these is at or below the best of the moves before k in the order,
+// so the move's value comes back exact whenever it matters. The results are merged
+// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at
+// level 1 the root's shrinking bound); a cut-off gives the split up, and every thread
+// working below it stops and returns a value that is thrown away, never merged. Once no
+// move is left to hand out, the split is closed: nobody joins it any more, and its owner,
+// until the moves still being searched are done, helps only in the splits below its own.
 #include "search.h"
 
 #include <algorithm>
@@ -179,6 +191,236 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
     return beste_punkte;
 }
 
+// A node whose moves after the first are shared out to idle threads (see the top of this
+// file). The moves are those of the node's order after the first searched one, skipped ones
+// left out; their results are merged strictly in that order, as the loop of knoten would.
+struct teilung_t {
+    std::atomic<bool> belegt{false};  // the slot is taken
+    std::atomic<bool> aktiv{false};   // helpers may join
+    std::atomic<bool> abbruch{false};  // the node has cut off, or will be thrown away
+    teilung_t* eltern = nullptr;       // the split its owner works for
+    farbname_t farbe = weiss;
+    int tiefe = 0, ebene = 0, alpha = 0, beta = 0;
+    const std::atomic<int>* wurzel = nullptr;  // on level 1: the root's bound for this move
+    bitbrett_t bb;
+    linie_t anfang;  // the line to the node
+    int anzahl = 0;
+    std::array<zug_t, zug_max_anzahl> zug;
+    std::array<int, zug_max_anzahl> punkte;
+    std::atomic<int> naechste{0};
+    std::atomic<int> bisher{0};  // the best merged so far: a bound for the moves not yet begun
+    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // the best of the moves before, done
+    std::mutex m;
+    std::condition_variable frei;  // the last helper has left
+    // Under m:
+    int laufend = 0;  // helpers inside
+    std::array<int, zug_max_anzahl> wert;
+    std::array<linie_t, zug_max_anzahl> linie;
+    std::array<bool, zug_max_anzahl> fertig;
+    int zusammengefuehrt = 0;
+    int best = 0;
+    bool gesetzt = false;
+    linie_t linie_max;
+    int schnitt = -1;  // the move that cut off
+};
+constexpr int teilungen_max = 48;
+teilung_t teilungen[teilungen_max];
+// Workers of the present search that look for work.
+std::atomic<int> untaetig{0};
+// The split this thread works for, innermost first.
+thread_local teilung_t* teilung_aktuell = nullptr;
+
+bool abgebrochen(const teilung_t* t) {
+    for (; t; t = t->eltern) {
+        if (t->abbruch.load(std::memory_order_relaxed)) return true;
+    }
+    return false;
+}
+
+// Whether split t lies below split vorfahr.
+bool unter(const teilung_t* t, const teilung_t* vorfahr) {
+    for (t = t->eltern; t; t = t->eltern) {
+        if (t == vorfahr) return true;
+    }
+    return false;
+}
+
+int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
+           zug_t* zugliste);
+
+// Merges the finished moves in order; under t->m.
+void zusammenfuehren(teilung_t* t) {
+    while (t->schnitt < 0 && t->zusammengefuehrt < t->anzahl && t->fertig[t->zusammengefuehrt]) {
+        const int k = t->zusammengefuehrt;
+        if (t->wurzel) {
+            t->beta = std::min(t->beta, -t->wurzel->load(std::memory_order_relaxed));
+            if (t->best >= t->beta) {
+                t->schnitt = k;
+                break;
+            }
+        }
+        if (t->wert[k] > t->best) {
+            t->best = t->wert[k];
+            t->linie_max = t->linie[k];
+            t->gesetzt = true;
+        }
+        t->zusammengefuehrt++;
+        if (t->best >= t->beta) t->schnitt = k;
+    }
+    if (t->schnitt >= 0) t->abbruch.store(true, std::memory_order_relaxed);
+    t->bisher.store(t->best, std::memory_order_relaxed);
+}
+
+// Searches moves of a split until none is left or the split is given up; returns how many
+// it searched. The first thread to find nothing left closes the split to newcomers.
+int teilung_arbeiten(teilung_t* t) {
+    teilung_t* vorher = teilung_aktuell;
+    teilung_aktuell = t;
+    int gesucht = 0;
+    for (;;) {
+        if (abgebrochen(t)) {
+            t->aktiv.store(false, std::memory_order_relaxed);
+            break;
+        }
+        const int k = t->naechste.fetch_add(1);
+        if (k >= t->anzahl) {
+            t->aktiv.store(false, std::memory_order_relaxed);
+            break;
+        }
+        gesucht++;
+        linie_t linie;
+        linie_kopieren(linie.data(), t->anfang.data());
+        zug_anhaengen(linie.data(), &t->zug[k]);
+        int wert = 0;
+        if (t->punkte[k] != 0) {
+            bitbrett_t kind = t->bb;
+            bitbrett_anwenden(&kind, &t->zug[k]);
+            const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
+                                    t->schranke[k].load(std::memory_order_relaxed)});
+            int b = t->beta;
+            if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
+            wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+        }
+        std::lock_guard<std::mutex> l(t->m);
+        t->wert[k] = wert;
+        t->linie[k] = linie;
+        t->fertig[k] = true;
+        for (int m = k + 1; m < t->anzahl; m++) {
+            if (t->schranke[m].load(std::memory_order_relaxed) < wert) t->schranke[m].store(wert, std::memory_order_relaxed);
+        }
+        zusammenfuehren(t);
+    }
+    teilung_aktuell = vorher;
+    return gesucht;
+}
+
+// Lets an idle worker join a split with moves left; false when it found nothing to search.
+// A split is joined only while it is open, has moves left and neither it nor a split above
+// it is given up, all checked under its lock: a worker that joined and left again at once
+// would otherwise keep the lock busy and the count of helpers above zero, and the owner,
+// who can only leave once that count is zero, could wait for a long time.
+// With a split given as vorfahr, only the splits below it are joined: its owner, waiting
+// for its helpers, helps them with their own splits and so is never held up by other work.
+bool helfen(const teilung_t* vorfahr) {
+    for (teilung_t& t : teilungen) {
+        if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed)) continue;
+        {
+            std::lock_guard<std::mutex> l(t.m);
+            if (!t.aktiv.load(std::memory_order_relaxed) || t.naechste.load(std::memory_order_relaxed) >= t.anzahl ||
+                abgebrochen(&t) || (vorfahr && !unter(&t, vorfahr))) {
+                continue;
+            }
+            t.laufend++;
+        }
+        if (!vorfahr) untaetig.fetch_sub(1);
+        const int gesucht = teilung_arbeiten(&t);
+        if (!vorfahr) untaetig.fetch_add(1);
+        std::lock_guard<std::mutex> l(t.m);
+        if (--t.laufend == 0) t.frei.notify_all();
+        return gesucht > 0;
+    }
+    return false;
+}
+
+// Shares out the moves from position j0 of the order; false when no slot is free or no
+// move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
+// merged result.
+bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
+            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
+            int* best, bool* gesetzt, linie_t* linie_max) {
+    teilung_t* t = nullptr;
+    for (teilung_t& kandidat : teilungen) {
+        bool frei = false;
+        if (kandidat.belegt.compare_exchange_strong(frei, true)) {
+            t = &kandidat;
+            break;
+        }
+    }
+    if (!t) return false;
+    t->anzahl = 0;
+    for (int j = j0; j < platziert; j++) {
+        const int i = index_liste[j];
+        if (z.punkte[i] < -2500) continue;
+        t->zug[t->anzahl] = z.zug[i];
+        t->punkte[t->anzahl] = z.punkte[i];
+        t->fertig[t->anzahl] = false;
+        t->schranke[t->anzahl].store(*best, std::memory_order_relaxed);
+        t->anzahl++;
+    }
+    if (t->anzahl == 0) {
+        t->belegt.store(false);
+        return false;
+    }
+    {
+        // Written under the lock: a worker looking for work reads them under it.
+        std::lock_guard<std::mutex> l(t->m);
+        t->eltern = teilung_aktuell;
+        t->farbe = farbe;
+        t->tiefe = tiefe;
+        t->ebene = ebene;
+        t->alpha = alpha;
+        t->beta = beta;
+        t->wurzel = ebene == 1 ? wurzel_schranke : nullptr;
+        t->bb = bb;
+        linie_kopieren(t->anfang.data(), zugliste);
+        t->naechste.store(0, std::memory_order_relaxed);
+        t->bisher.store(*best, std::memory_order_relaxed);
+        t->abbruch.store(false, std::memory_order_relaxed);
+        t->laufend = 0;
+        t->zusammengefuehrt = 0;
+        t->best = *best;
+        t->gesetzt = *gesetzt;
+        t->linie_max = *linie_max;
+        t->schnitt = -1;
+        t->aktiv.store(true, std::memory_order_release);
+    }
+
+    teilung_arbeiten(t);
+    // Nothing is left to hand out: the split is closed, so no worker joins any more, and the
+    // owner, while some are still searching a move, helps them in the splits below.
+    {
+        std::lock_guard<std::mutex> l(t->m);
+        t->aktiv.store(false, std::memory_order_relaxed);
+    }
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> l(t->m);
+            if (t->laufend == 0) break;
+        }
+        if (!helfen(t)) {
+            std::unique_lock<std::mutex> l(t->m);
+            if (t->frei.wait_for(l, std::chrono::microseconds(100), [&] { return t->laufend == 0; })) break;
+        }
+        laeuft();
+    }
+    *best = t->best;
+    *gesetzt = t->gesetzt;
+    *linie_max = t->linie_max;
+    if (t->schnitt >= 0) widerlegung[ebene] = t->zug[t->schnitt];
+    t->belegt.store(false);
+    return true;
+}
+
 // The value of the node for its mover, exact when it lies strictly inside (alpha, beta).
 // zugliste holds the line to the node and, when the value is exact, gets its continuation.
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
@@ -234,7 +476,9 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     bool gesetzt = false;
     linie_t linie_max;
     linie_t linie_kind;
+    bool geteilt = false;
     for (int j = 0; j < platziert; j++) {
+        if (teilung_aktuell && abgebrochen(teilung_aktuell)) return 0;  // thrown away
         const int i = index_liste[j];
         if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
@@ -281,6 +525,14 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             widerlegung[ebene] = z.zug[i];
             break;
         }
+        if (!geteilt && tiefe >= 3 && ebene > 0 && j + 1 < platziert &&
+            untaetig.load(std::memory_order_relaxed) > 0) {
+            geteilt = true;
+            if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1, platziert,
+                       &best, &gesetzt, &linie_max)) {
+                break;
+            }
+        }
     }
     if (!gesetzt) {
         linie_kopieren(linie_max.data(), zugliste);
@@ -302,6 +554,9 @@ struct wurzel_t {
     std::array<int, zug_max_anzahl> punkte;
     std::array<std::atomic<int>, zug_max_anzahl> schranke;  // best of the moves before
     std::atomic<int> naechste;
+    std::atomic<bool> erster_fertig;  // the first move is done
+    std::atomic<int> fertig_anzahl;   // moves done
+    std::atomic<bool> ende;           // every move is merged: the workers leave
     // Written under the pool's lock:
     std::array<int, zug_max_anzahl> wert;
     std::array<linie_t, zug_max_anzahl> linie;
@@ -335,13 +590,6 @@ void zug_suchen(int j) {
     linie_kopieren(linie.data(), w.anfang.data());
     zug_anhaengen(linie.data(), &w.zug[j]);
     int wert = 0;
-    gezaehlt = 0;
-    if (j > 0) {
-        // The first move, the likeliest best, is searched alone: its value is the bound
-        // that lets the others prune.
-        std::unique_lock<std::mutex> l(pool.m);
-        pool.meldung.wait(l, [&] { return w.fertig[0]; });
-    }
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
         bitbrett_anwenden(&kind, &w.zug[j]);
@@ -355,7 +603,8 @@ void zug_suchen(int j) {
         w.wert[j] = wert;
         w.linie[j] = linie;
         w.fertig[j] = true;
-        w.bewertungen += gezaehlt;
+        if (j == 0) w.erster_fertig.store(true);
+        w.fertig_anzahl.fetch_add(1);
         for (int k = j + 1; k < w.anzahl; k++) {
             if (w.schranke[k].load(std::memory_order_relaxed) < wert) {
                 w.schranke[k].store(wert, std::memory_order_relaxed);
@@ -373,8 +622,39 @@ void arbeiter(int nummer) {
         pool.arbeit.wait(l, [&] { return pool.runde != gesehen && nummer < pool.teilnehmer; });
         gesehen = pool.runde;
         l.unlock();
-        for (int j; (j = wurzel.naechste.fetch_add(1)) < wurzel.anzahl;) zug_suchen(j);
+        // The first root move, the likeliest best, is begun alone: its value is the bound
+        // that lets the others prune. Until it is done, and when no root move is left, the
+        // worker helps in the splits below.
+        gezaehlt = 0;
+        untaetig.fetch_add(1);
+        int leer = 0;  // looks in a row that found nothing
+        while (!wurzel.ende.load()) {
+            const int n = wurzel.naechste.load();
+            if (n < wurzel.anzahl &&
+                (n == 0 || (wurzel.erster_fertig.load() &&
+                            (wurzel.schranke[n].load(std::memory_order_relaxed) > -10000 ||
+                             wurzel.fertig_anzahl.load() == n)))) {
+                const int j = wurzel.naechste.fetch_add(1);
+                if (j < wurzel.anzahl) {
+                    untaetig.fetch_sub(1);
+                    zug_suchen(j);
+                    untaetig.fetch_add(1);
+                    leer = 0;
+                }
+                continue;
+            }
+            if (helfen(nullptr)) {
+                leer = 0;
+            } else if (++leer < 64) {
+                std::this_thread::yield();
+            } else {
+                // Long without work: leave the processor to the threads that search.
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        untaetig.fetch_sub(1);
         l.lock();
+        wurzel.bewertungen += gezaehlt;
         pool.laufend--;
         pool.meldung.notify_all();
     }
@@ -415,10 +695,13 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
         w.anzahl++;
     }
     w.naechste.store(0);
+    w.erster_fertig.store(false);
+    w.fertig_anzahl.store(0);
+    w.ende.store(false);
     w.bewertungen = 0;
 
     std::unique_lock<std::mutex> l(pool.m);
-    const int helfer = std::min(threads, w.anzahl);
+    const int helfer = threads;
     while (pool.anzahl < helfer) {
         const int nummer = pool.anzahl++;
         pool.threads[nummer] = std::thread(arbeiter, nummer);
@@ -444,7 +727,10 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
             }
             zusammengefuehrt++;
         }
-        if (zusammengefuehrt == w.anzahl && pool.laufend == 0) break;
+        if (zusammengefuehrt == w.anzahl) {
+            w.ende.store(true);
+            if (pool.laufend == 0) break;
+        }
         pool.meldung.wait_for(l, std::chrono::milliseconds(2));
         l.unlock();
         laeuft();

@@ -64,7 +64,7 @@ ergebnis_t suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t
 
 void vergleichen(const brett_t& b, farbname_t seite, int tiefe, const std::string& name) {
     const ergebnis_t ref = suchen(b, seite, tiefe, bester_zug_referenz, 1, tiefe % 2);
-    for (int threads : {1, 4}) {
+    for (int threads : {1, 4, 15}) {
         const ergebnis_t e = suchen(b, seite, tiefe, bester_zug, threads, tiefe % 2);
         const std::string fall = name + " depth " + std::to_string(tiefe) + " threads " + std::to_string(threads);
         EXPECT_EQ(e.zug, ref.zug) << fall;
