@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "apply.h"
 #include "board.h"
 #include "movegen.h"
 
@@ -113,4 +114,12 @@ void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* 
     if (!weiss_hat_koenig && !schwarz_hat_koenig) punkte_weiss = punkte_schwarz = 0;
     *punkte_weiss_p = punkte_weiss;
     *punkte_schwarz_p = punkte_schwarz;
+}
+
+int statische_wertung(const zug_t* zug, farbname_t farbe, const brett_t* brett_p) {
+    brett_t kind = *brett_p;
+    anwenden(&kind, zug);
+    int pw, ps;
+    punkte(-farbe, &kind, &pw, &ps);
+    return (pw - ps) * farbe;
 }

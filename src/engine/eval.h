@@ -12,5 +12,9 @@ constexpr int malus_schachmatt = 10000;          // a side whose king is gone
 // Scores the position with farbe to move. The totals differ unless both kings are gone.
 void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p);
 
+// The static score of a move as the search uses it: the totals of the position after the
+// move, with the other side to move, as a difference for the mover (higher is better).
+int statische_wertung(const zug_t* zug, farbname_t farbe, const brett_t* brett_p);
+
 // Number of evaluations made so far (the search's node count).
 extern std::uint64_t bewertungen_anzahl;

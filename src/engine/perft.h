@@ -7,5 +7,3 @@
 
 // Leaves of the move tree of the given depth; a position without both kings is a leaf.
 std::uint64_t perft(const brett_t* brett_p, farbname_t farbe, int tiefe);
-
-// Calls f(zug, count) for each generated move of the side to move, in generation order.

@@ -66,12 +66,8 @@ TEST(Cases, GeneratedMovesAndStaticScores) {
         const int n = zuege_erzeugen(&b, seite, &zuege);
         std::string text;
         for (int i = 0; i < n; i++) {
-            brett_t kind = b;
-            anwenden(&kind, &zuege[i]);
-            int pw, ps;
-            punkte(-seite, &kind, &pw, &ps);
             text += (i ? " " : "") + notation_kurz(zuege[i], seite, b) + ":" +
-                    std::to_string((pw - ps) * seite);
+                    std::to_string(statische_wertung(&zuege[i], seite, &b));
         }
         EXPECT_EQ(text, z[3]) << "case " << z[0];
     }

@@ -28,21 +28,12 @@ std::string notation(const zug_t& zug, farbname_t seite, const brett_t& b) {
     return s;
 }
 
-// The static score of a move as the search computes it: higher is better for the mover.
-int statische_wertung(const zug_t& zug, farbname_t seite, const brett_t& b) {
-    brett_t kind = b;
-    anwenden(&kind, &zug);
-    int pw, ps;
-    punkte(-seite, &kind, &pw, &ps);
-    return (pw - ps) * seite;
-}
-
 int befehl_moves(const optionen_t& o) {
     zugliste_t zuege;
     const int n = zuege_erzeugen(&o.brett, o.seite, &zuege);
     for (int i = 0; i < n; i++) {
         std::printf("%s %d\n", notation(zuege[i], o.seite, o.brett).c_str(),
-                    statische_wertung(zuege[i], o.seite, o.brett));
+                    statische_wertung(&zuege[i], o.seite, &o.brett));
     }
     return 0;
 }
