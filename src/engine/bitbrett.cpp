@@ -41,6 +41,7 @@ struct tabellen_t {
     bool aufsteigend[8]{};      // a ray runs towards higher square indices
     u64 bauer_schlag[2][64]{};  // a pawn's capture squares, nothing from its last row
     int springer_ziele[64][9]{};  // the jumps in generation order, ended by -1
+    int koenig_ziele[64][9]{};    // the king's steps in generation order, ended by -1
     int wert_nachbarn[7][9]{};    // base value less one sixteenth per own neighbour
 };
 
@@ -57,6 +58,11 @@ constexpr tabellen_t tabellen_bauen() {
         }
         t.bereich[a] = t.nachbarn[a] | bit(a);
         int n = 0;
+        for (int i = 0; i < 8; i++) {
+            if (auf(x + ndx[i], y + ndy[i])) t.koenig_ziele[a][n++] = (y + ndy[i]) * 8 + x + ndx[i];
+        }
+        t.koenig_ziele[a][n] = -1;
+        n = 0;
         for (int i = 0; i < 8; i++) {
             if (!auf(x + sdx[i], y + sdy[i])) continue;
             const int z = (y + sdy[i]) * 8 + x + sdx[i];
@@ -432,71 +438,128 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
     *punkte_schwarz_p = punkte_schwarz;
 }
 
+namespace {
+
+// A ray's squares from a up to and including its first occupied one, and that square (-1
+// when the ray runs free to the edge).
+IMMER_INLINE u64 strahl_bis(int d, int a, u64 belegt, int* erstes) {
+    const u64 r = tab.strahl[d][a];
+    const u64 b = r & belegt;
+    if (!b) {
+        *erstes = -1;
+        return r;
+    }
+    const int e = tab.aufsteigend[d] ? std::countr_zero(b) : 63 - std::countl_zero(b);
+    *erstes = e;
+    return r & ~tab.strahl[d][e];
+}
+
+IMMER_INLINE void zug_setzen(zug_t* z, int x, int y, int ziel) { *z = {x, y, ziel & 7, ziel >> 3}; }
+
+}  // namespace
+
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege) {
     const int c = farbe == weiss ? 0 : 1;
-    const int k = farbe == weiss ? 1 : -1;
-    int n = 0;
-    int ruhig[32], schlag[16];
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 feind = bb.alle[1 - c];
+    zug_t* z = zuege;
     for (u64 p = bb.alle[c]; p; p &= p - 1) {
         const int a = std::countr_zero(p);
-        const int x = a % 8, y = a / 8;
+        const int x = a & 7, y = a >> 3;
         const int code = bb.code[a];
         const int f = code > 0 ? code : -code;
-        int nr = 0, ns = 0;
-        auto ziel = [&](int z) {
-            const int v = bb.code[z];
-            if (v == 0) {
-                ruhig[nr++] = z;
-            } else if (v * k < 0) {
-                schlag[ns++] = z;
-            }
-        };
+        // Each piece's quiet moves come first, then its captures: these are kept aside.
+        int schlag[8];
+        int ns = 0;
         if (f == 1) {
-            const int dir = c == 0 ? -1 : +1;
+            const int dir = c == 0 ? -8 : +8;
             if (y != (c == 0 ? 0 : 7)) {
-                if (bb.code[a + 8 * dir] == 0) {
-                    ruhig[nr++] = a + 8 * dir;
-                    if (y == (c == 0 ? 6 : 1) && bb.code[a + 16 * dir] == 0) ruhig[nr++] = a + 16 * dir;
+                if (!(belegt & bit(a + dir))) {
+                    zug_setzen(z++, x, y, a + dir);
+                    if (y == (c == 0 ? 6 : 1) && !(belegt & bit(a + 2 * dir))) zug_setzen(z++, x, y, a + 2 * dir);
                 }
-                if (x < 7 && bb.code[a + 8 * dir + 1] * k < 0) schlag[ns++] = a + 8 * dir + 1;
-                if (x > 0 && bb.code[a + 8 * dir - 1] * k < 0) schlag[ns++] = a + 8 * dir - 1;
+                if (x < 7 && (feind & bit(a + dir + 1))) schlag[ns++] = a + dir + 1;
+                if (x > 0 && (feind & bit(a + dir - 1))) schlag[ns++] = a + dir - 1;
             }
-        } else if (f == 3) {
-            for (const int* z = tab.springer_ziele[a]; *z != -1; z++) ziel(*z);
-        } else if (f == 6) {
-            constexpr int ndx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
-            constexpr int ndy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
-            for (int i = 0; i < 8; i++) {
-                if (auf(x + ndx[i], y + ndy[i])) ziel(a + ndy[i] * 8 + ndx[i]);
+        } else if (f == 3 || f == 6) {
+            const int* ziele = f == 3 ? tab.springer_ziele[a] : tab.koenig_ziele[a];
+            for (; *ziele != -1; ziele++) {
+                const u64 m = bit(*ziele);
+                if (!(belegt & m)) {
+                    zug_setzen(z++, x, y, *ziele);
+                } else if (feind & m) {
+                    schlag[ns++] = *ziele;
+                }
             }
-            const int reihe = c == 0 ? 7 : 0;
-            if (x == 4 && y == reihe) {
-                const int b0 = reihe * 8;
-                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == 4 * k) ruhig[nr++] = b0 + 6;
-                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == 4 * k) {
-                    ruhig[nr++] = b0 + 2;
+            if (f == 6 && x == 4 && y == (c == 0 ? 7 : 0)) {
+                const int b0 = y * 8;
+                const int turm = c == 0 ? 4 : -4;
+                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm) zug_setzen(z++, x, y, b0 + 6);
+                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == turm) {
+                    zug_setzen(z++, x, y, b0 + 2);
                 }
             }
         } else if (f >= 2 && f <= 5) {
             const int d0 = f == 4 ? 4 : 0;
             const int d1 = f == 2 ? 4 : 8;
             for (int d = d0; d < d1; d++) {
-                const int dx = strahl_dx[d], dy = strahl_dy[d];
-                for (int sx = x + dx, sy = y + dy; auf(sx, sy); sx += dx, sy += dy) {
-                    const int z = sy * 8 + sx;
-                    const int v = bb.code[z];
-                    if (v == 0) {
-                        ruhig[nr++] = z;
-                        continue;
+                int erstes;
+                u64 ruhig = strahl_bis(d, a, belegt, &erstes) & ~belegt;
+                // Outwards from the piece: up the indices or down them.
+                if (tab.aufsteigend[d]) {
+                    for (; ruhig; ruhig &= ruhig - 1) zug_setzen(z++, x, y, std::countr_zero(ruhig));
+                } else {
+                    for (; ruhig; ruhig &= ~(u64{1} << (63 - std::countl_zero(ruhig)))) {
+                        zug_setzen(z++, x, y, 63 - std::countl_zero(ruhig));
                     }
-                    if (v * k < 0) schlag[ns++] = z;
-                    break;
                 }
+                if (erstes >= 0 && (feind & bit(erstes))) schlag[ns++] = erstes;
             }
         }
-        for (int i = 0; i < nr; i++) zuege[n++] = {x, y, ruhig[i] % 8, ruhig[i] / 8};
-        for (int i = 0; i < ns; i++) zuege[n++] = {x, y, schlag[i] % 8, schlag[i] / 8};
+        for (int i = 0; i < ns; i++) zug_setzen(z++, x, y, schlag[i]);
     }
-    zuege[n].von_x = -1;
-    return n;
+    z->von_x = -1;
+    return static_cast<int>(z - zuege);
+}
+
+bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zug) {
+    if (zug.von_x < 0 || zug.von_x > 7 || zug.von_y < 0 || zug.von_y > 7 || zug.nach_x < 0 || zug.nach_x > 7 ||
+        zug.nach_y < 0 || zug.nach_y > 7) {
+        return false;
+    }
+    const int c = farbe == weiss ? 0 : 1;
+    const int a = zug.von_y * 8 + zug.von_x;
+    const int t = zug.nach_y * 8 + zug.nach_x;
+    if (!(bb.alle[c] & bit(a)) || (bb.alle[c] & bit(t))) return false;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 ziel = bit(t);
+    const int code = bb.code[a];
+    switch (code > 0 ? code : -code) {
+        case 1: {
+            const int dir = c == 0 ? -8 : +8;
+            if (zug.von_y == (c == 0 ? 0 : 7)) return false;
+            if (belegt & ziel) return (tab.bauer_schlag[c][a] & ziel) != 0;
+            if (t == a + dir) return true;
+            return t == a + 2 * dir && zug.von_y == (c == 0 ? 6 : 1) && !(belegt & bit(a + dir));
+        }
+        case 2:
+            return (laeufer_reichweite(a, belegt) & ziel) != 0;
+        case 3:
+            return (tab.springer[a] & ziel) != 0;
+        case 4:
+            return (turm_reichweite(a, belegt) & ziel) != 0;
+        case 5:
+            return ((laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt)) & ziel) != 0;
+        default: {
+            if (tab.nachbarn[a] & ziel) return true;
+            const int b0 = zug.von_y * 8;
+            const int turm = c == 0 ? 4 : -4;
+            if (zug.von_x != 4 || zug.von_y != (c == 0 ? 7 : 0)) return false;
+            if (t == b0 + 6) return bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm;
+            if (t == b0 + 2) {
+                return bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == turm;
+            }
+            return false;
+        }
+    }
 }

@@ -25,3 +25,7 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 
 // Every generated move of farbe, in the order and with the count of zuege_erzeugen.
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege);
+
+// Whether zug is among the moves that zuege_erzeugen_schnell generates for farbe; any
+// squares, on the board or not, may be asked about.
+bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zug);

@@ -154,21 +154,22 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // so the move that reached beta at the last leaf on this level is scored first, then the
 // captures, which most often reach beta, then the quiet moves.
 int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb, zug_t* zugliste) {
+    // The refutation is tried before the moves are generated: most often it settles the leaf.
+    const zug_t widerlegt = widerlegung[ebene];
+    const bool versuchen = zug_erzeugt_schnell(bb, farbe, widerlegt);
+    int beste_punkte = 0;
+    if (versuchen) {
+        beste_punkte = statisch(farbe, bb, widerlegt);
+        if (beste_punkte >= beta) {
+            laeuft();
+            return beste_punkte;
+        }
+    }
     std::array<zug_t, zug_max_anzahl + 1> zuege;
     const int n = zuege_erzeugen_schnell(bb, farbe, zuege.data());
     if (n == 0) return startwert;
-    int beste = -1;
-    int beste_punkte = 0;
-    const int zuerst = finden(zuege.data(), n, widerlegung[ebene]);
-    if (zuerst >= 0) {
-        const int s = statisch(farbe, bb, zuege[zuerst]);
-        if (s >= beta) {
-            laeuft();
-            return s;
-        }
-        beste = zuerst;
-        beste_punkte = s;
-    }
+    const int zuerst = versuchen ? finden(zuege.data(), n, widerlegt) : -1;
+    int beste = zuerst;
     for (int runde = 0; runde < 2; runde++) {
         for (int i = 0; i < n; i++) {
             if (i == zuerst) continue;
@@ -429,32 +430,33 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
     if (tiefe == 0) return blatt(farbe, ebene, startwert, beta, bb, zugliste);
 
-    zuege_t z;
-    z.anzahl = zuege_erzeugen_schnell(bb, farbe, z.zug.data());
     // The refutation tried first (see the top of this file): only below the root, and on
-    // the root side's levels only when beta <= 2501.
+    // the root side's levels only when beta <= 2501. It is tried before the moves are
+    // generated, which it often makes needless.
     if (ebene == 1 && wurzel_schranke) beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
-    int zuerst = -1;
+    const zug_t widerlegt = widerlegung[ebene];
+    const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert && (!gerade || beta <= 2501) &&
+                           zug_erzeugt_schnell(bb, farbe, widerlegt);
+    bool zuerst_gesucht = false;
+    int zuerst_punkte = 0;
     int zuerst_wert = 0;
     linie_t linie_zuerst;
-    if (ebene > 0 && tiefe <= 2 && alpha > startwert && (!gerade || beta <= 2501)) zuerst = finden(z.zug.data(), z.anzahl, widerlegung[ebene]);
-    const int bewertet = zuerst;
-    if (zuerst >= 0) {
-        const int s = statisch(farbe, bb, z.zug[zuerst]);
-        z.punkte[zuerst] = s;
-        if (s < -2500) {
-            zuerst = -1;  // it would be skipped: scored, but nothing proved
-        } else if (s > 2500 && gerade) {
+    if (versuchen) {
+        const int s = statisch(farbe, bb, widerlegt);
+        zuerst_punkte = s;
+        if (s > 2500 && gerade) {
             laeuft();
             return s;
-        } else {
+        }
+        if (s >= -2500) {  // else it would be skipped: scored, but nothing proved
+            zuerst_gesucht = true;
             linie_kopieren(linie_zuerst.data(), zugliste);
-            zug_anhaengen(linie_zuerst.data(), &z.zug[zuerst]);
+            zug_anhaengen(linie_zuerst.data(), &widerlegt);
             if (s == 0) {
                 zuerst_wert = 0;
             } else {
                 bitbrett_t kind = bb;
-                bitbrett_anwenden(&kind, &z.zug[zuerst]);
+                bitbrett_anwenden(&kind, &widerlegt);
                 const int a = startwert > alpha ? startwert : alpha;
                 zuerst_wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
             }
@@ -464,6 +466,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             }
         }
     }
+    zuege_t z;
+    z.anzahl = zuege_erzeugen_schnell(bb, farbe, z.zug.data());
+    const int bewertet = versuchen ? finden(z.zug.data(), z.anzahl, widerlegt) : -1;
+    const int zuerst = zuerst_gesucht ? bewertet : -1;
+    if (bewertet >= 0) z.punkte[bewertet] = zuerst_punkte;
     for (int i = 0; i < z.anzahl; i++) {
         if (i != bewertet) z.punkte[i] = statisch(farbe, bb, z.zug[i]);
     }

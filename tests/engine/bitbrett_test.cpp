@@ -2,6 +2,7 @@
 // generation must agree on every position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/apply.h"
@@ -32,6 +33,7 @@ void vergleichen(const brett_t& b, const std::string& name) {
                 break;
             }
             ASSERT_EQ(schnell[i], zuege[i]) << name << " move " << i;
+            ASSERT_TRUE(zug_erzeugt_schnell(bb, seite, zuege[i])) << name << " move " << i;
             brett_t kind = b;
             anwenden(&kind, &zuege[i]);
             bitbrett_t kind_bb = bb;
@@ -43,6 +45,18 @@ void vergleichen(const brett_t& b, const std::string& name) {
                 ASSERT_EQ(kind_bb.alle[c], erwartet.alle[c]) << name << " move " << i;
                 for (int f = 1; f <= 6; f++) ASSERT_EQ(kind_bb.figuren[c][f], erwartet.figuren[c][f]) << name;
             }
+        }
+        // Every other move from an occupied square is not one of them.
+        for (int von = 0; von < 64; von++) {
+            if (b[von] == 0) continue;
+            for (int nach = 0; nach < 64; nach++) {
+                const zug_t zug{von % 8, von / 8, nach % 8, nach / 8};
+                const bool erzeugt = std::find(zuege.begin(), zuege.begin() + n, zug) != zuege.begin() + n;
+                ASSERT_EQ(zug_erzeugt_schnell(bb, seite, zug), erzeugt) << name << " " << von << "-" << nach;
+            }
+        }
+        for (const zug_t& fremd : {zug_t{-1, 0, 0, 0}, zug_t{4, 7, 4, 8}, zug_t{8, 0, 0, 0}, zug_t{0, -1, 0, 0}}) {
+            ASSERT_FALSE(zug_erzeugt_schnell(bb, seite, fremd)) << name;
         }
     }
 }
