@@ -200,6 +200,9 @@ IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
 
 IMMER_INLINE int anzahl(u64 m) { return std::popcount(m); }
 
+constexpr u64 zeile(int y) { return u64{0xFF} << (8 * y); }
+constexpr u64 datei(int x) { return datei_a << x; }
+
 // The signed base value of a code: positive for white pieces.
 constexpr int wert_signiert(int code) { return code > 0 ? wert_von[code] : -wert_von[-code]; }
 
@@ -266,29 +269,49 @@ struct seite_t {
         if (dran) wert += (10 * anzahl(r & leer) + schlag_gewinn(a, f, schlag)) / 2;
     }
 
-    IMMER_INLINE void rechnen() {
-        for (u64 p = bb.figuren[c][1]; p; p &= p - 1) {
-            const int a = std::countr_zero(p);
-            const int x = a % 8, y = a / 8;
-            int zusatz;
-            if (c == 0) {
-                zusatz = (y == 1 && bb.code[x] == 0) ? 85 : 30 - 5 * y;
-            } else {
-                zusatz = (y == 6 && bb.code[56 + x] == 0) ? 85 : 5 * y - 5;
-            }
-            wert += zusatz + tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)];
-            const u64 schlag = tab.bauer_schlag[c][a] & feind;
-            strafen += strafzahl(schlag);
-            if (dran) {
-                int q = 0;
-                if (c == 0 && y > 0 && bb.code[a - 8] == 0) {
-                    q = (y == 6 && bb.code[a - 16] == 0) ? 2 : 1;
-                } else if (c == 1 && y < 7 && bb.code[a + 8] == 0) {
-                    q = (y == 1 && bb.code[a + 16] == 0) ? 2 : 1;
-                }
-                wert += (10 * q + schlag_gewinn(a, 1, schlag)) / 2;
-            }
+    // The pawns, all at once where the terms add up: a pawn's advance bonus, its steps and
+    // its capture penalties are counted over the set of pawns; its neighbours and its best
+    // capture gain, which the halving truncates per pawn, one pawn at a time.
+    IMMER_INLINE void bauern() {
+        const u64 p = bb.figuren[c][1];
+        if (!p) return;
+        const int n = anzahl(p);
+        // The sum of the pawns' rows, from the rows' binary digits.
+        const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+                           4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+        u64 links, rechts, schritt, doppel;  // capture targets towards file a and file h; steps
+        if (c == 0) {
+            // One row short of promotion with the square ahead free: 85 in place of 25.
+            wert += 30 * n - 5 * zeilen + 60 * anzahl(p & zeile(1) & (leer << 8));
+            const u64 q = p & ~zeile(0);
+            links = (q & ~datei(0)) >> 9;
+            rechts = (q & ~datei(7)) >> 7;
+            schritt = q & (leer << 8);
+            doppel = schritt & zeile(6) & (leer << 16);
+        } else {
+            wert += 5 * zeilen - 5 * n + 60 * anzahl(p & zeile(6) & (leer >> 8));
+            const u64 q = p & ~zeile(7);
+            links = (q & ~datei(0)) << 7;
+            rechts = (q & ~datei(7)) << 9;
+            schritt = q & (leer >> 8);
+            doppel = schritt & zeile(1) & (leer >> 16);
         }
+        links &= feind;
+        rechts &= feind;
+        strafen += strafzahl(links) + strafzahl(rechts);
+        for (u64 r = p; r; r &= r - 1) wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+        if (!dran) return;
+        wert += 5 * (anzahl(schritt) + anzahl(doppel));
+        // The pawns with something to capture.
+        const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
+        for (u64 r = schlaeger; r; r &= r - 1) {
+            const int a = std::countr_zero(r);
+            wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
+        }
+    }
+
+    IMMER_INLINE void rechnen() {
+        bauern();
         if (dran) {
             for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
