@@ -204,9 +204,10 @@ constexpr u64 zeile(int y) { return u64{0xFF} << (8 * y); }
 constexpr u64 datei(int x) { return datei_a << x; }
 
 // The signed base value of a code: positive for white pieces.
-constexpr int wert_signiert(int code) { return code > 0 ? wert_von[code] : -wert_von[-code]; }
+constexpr int wert_nach_code[13] = {-300, -400, -30, -50, -40, -10, 0, 10, 40, 50, 30, 400, 300};
+constexpr int wert_signiert(int code) { return wert_nach_code[code + 6]; }
 
-void setzen(bitbrett_t* bb, int a, int code) {
+IMMER_INLINE void setzen(bitbrett_t* bb, int a, int code) {
     bb->code[a] = static_cast<std::int8_t>(code);
     if (code == 0) return;
     const int c = code > 0 ? 0 : 1;
@@ -214,7 +215,7 @@ void setzen(bitbrett_t* bb, int a, int code) {
     bb->alle[c] |= bit(a);
 }
 
-void leeren(bitbrett_t* bb, int a) {
+IMMER_INLINE void leeren(bitbrett_t* bb, int a) {
     const int code = bb->code[a];
     if (code == 0) return;
     const int c = code > 0 ? 0 : 1;
@@ -403,12 +404,18 @@ void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p) {
         }
         return;
     }
+    // A quiet move: the piece leaves its square for the empty target, a pawn on the last
+    // row as a queen.
     const int p = bb->code[o];
-    leeren(bb, o);
-    int neu = p;
-    if (p == 1 && zug_p->nach_y == 0) neu = 5;
-    if (p == -1 && zug_p->nach_y == 7) neu = -5;
-    setzen(bb, t, neu);
+    if (p == 0) return;  // nothing moves
+    const int c = p > 0 ? 0 : 1;
+    const int f = p > 0 ? p : -p;
+    const bool umwandlung = f == 1 && zug_p->nach_y == (c == 0 ? 0 : 7);
+    bb->figuren[c][f] &= ~bit(o);
+    bb->figuren[c][umwandlung ? 5 : f] |= bit(t);
+    bb->alle[c] ^= bit(o) | bit(t);
+    bb->code[o] = 0;
+    bb->code[t] = static_cast<std::int8_t>(umwandlung ? (c == 0 ? 5 : -5) : p);
     const int sprung = zug_p->nach_x - zug_p->von_x;
     if ((p == 6 || p == -6) && (sprung == 2 || sprung == -2)) {
         // Castling: the code beside the king's target jumps over it, whatever it is.
