@@ -239,6 +239,27 @@ struct seite_t {
     u64 strafziele;  // those enemy pieces
     int wert = 0;
     int strafen = 0;
+    kinder_wertung_t* aufnahme = nullptr;      // keeps each piece's terms but the pawns'
+    const kinder_wertung_t* vorrat = nullptr;  // terms kept in the position before the move
+    u64 geaendert = 0;                         // the squares the move has changed
+
+    // A piece's terms taken from the position before the move when they depend on no
+    // square that the move has changed.
+    IMMER_INLINE bool aus_vorrat(int a) {
+        if (!vorrat || (vorrat->abh[a] & geaendert)) return false;
+        wert += vorrat->wert[a];
+        strafen += strafzahl(vorrat->schlag[a]);
+        return true;
+    }
+
+    // Keeps a piece's terms: its value terms, its captures and what they depend on.
+    IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
+        u64 abh = r | mehr;
+        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[std::countr_zero(z)];
+        aufnahme->wert[a] = beitrag;
+        aufnahme->schlag[a] = schlag;
+        aufnahme->abh[a] = abh;
+    }
 
     IMMER_INLINE int strafzahl(u64 schlag) const {
         if (!mehrere) return anzahl(schlag & zone1);
@@ -264,10 +285,12 @@ struct seite_t {
 
     // A piece other than pawn and king whose reach is r.
     IMMER_INLINE void figur(int a, int f, u64 r) {
-        wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
+        int beitrag = tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
         const u64 schlag = r & feind;
         strafen += strafzahl(schlag);
-        if (dran) wert += (10 * anzahl(r & leer) + schlag_gewinn(a, f, schlag)) / 2;
+        if (dran) beitrag += (10 * anzahl(r & leer) + schlag_gewinn(a, f, schlag)) / 2;
+        wert += beitrag;
+        if (aufnahme) aufnehmen(a, beitrag, r, schlag, 0);
     }
 
     // The pawns, all at once where the terms add up: a pawn's advance bonus, its steps and
@@ -275,7 +298,7 @@ struct seite_t {
     // capture gain, which the halving truncates per pawn, one pawn at a time.
     IMMER_INLINE void bauern() {
         const u64 p = bb.figuren[c][1];
-        if (!p) return;
+        if (!p || aufnahme) return;
         const int n = anzahl(p);
         // The sum of the pawns' rows, from the rows' binary digits.
         const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
@@ -316,19 +339,19 @@ struct seite_t {
         if (dran) {
             for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
-                figur(a, 2, laeufer_reichweite(a, belegt));
+                if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
-                figur(a, 3, tab.springer[a]);
+                if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
             }
             for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
-                figur(a, 4, turm_reichweite(a, belegt));
+                if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
-                figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
+                if (!aus_vorrat(a)) figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
             }
         } else {
             for (int f = 2; f <= 5; f++) {
@@ -352,6 +375,7 @@ struct seite_t {
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
             const int a = std::countr_zero(p);
+            if (dran && aus_vorrat(a)) continue;
             const u64 n = tab.nachbarn[a];
             const int zusatz = 10 * anzahl(n & leer);
             int neben = 0;
@@ -373,7 +397,10 @@ struct seite_t {
                 }
                 droh = 10 * q + schlag_gewinn(a, 6, schlag);
             }
-            wert += zusatz + tab.wert_nachbarn[6][anzahl(n & eigen)] + (droh - neben) / 2;
+            const int beitrag = zusatz + tab.wert_nachbarn[6][anzahl(n & eigen)] + (droh - neben) / 2;
+            wert += beitrag;
+            // On its first square the king's castling depends on its whole row.
+            if (aufnahme) aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
         }
     }
 };
@@ -436,8 +463,12 @@ void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p) {
 #define GLIMMERWICK_BITZAEHLEN
 #endif
 
-GLIMMERWICK_BITZAEHLEN
-void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p) {
+namespace {
+
+// The totals of punkte. With vorrat, the terms of the pieces of the side to move but its
+// pawns come from vorrat when they depend on no square in geaendert.
+IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t* vorrat,
+                                 u64 geaendert, int* punkte_weiss_p, int* punkte_schwarz_p) {
     const u64 belegt = bb.alle[0] | bb.alle[1];
     const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]), koenig_bereiche(bb.figuren[1][6])};
     int summe[2] = {0, 0};
@@ -451,6 +482,10 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
         if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
         s.strafziele = koenig_zone[e] & frei & bb.alle[e];
         s.strafbar = s.strafziele != 0;
+        if (s.dran) {
+            s.vorrat = vorrat;
+            s.geaendert = geaendert;
+        }
         s.rechnen();
         summe[c] += s.wert;
         summe[e] -= s.strafen * (s.dran ? 4000 : 50);
@@ -487,6 +522,39 @@ IMMER_INLINE u64 strahl_bis(int d, int a, u64 belegt, int* erstes) {
 IMMER_INLINE void zug_setzen(zug_t* z, int x, int y, int ziel) { *z = {x, y, ziel & 7, ziel >> 3}; }
 
 }  // namespace
+
+// The terms of the side to move in bb, piece by piece, as kinder_wertung_t keeps them.
+IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kinder_wertung_t* k) {
+    const int c = farbe == weiss ? 0 : 1;
+    const int e = 1 - c;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 fk = bb.figuren[e][6];
+    const u64 frei = ~koenig_bereiche(bb.figuren[c][6]);
+    seite_t s{bb, c, true, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
+    s.mehrere = (fk & (fk - 1)) != 0;
+    if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+    s.aufnahme = k;
+    s.rechnen();
+}
+
+}  // namespace
+
+GLIMMERWICK_BITZAEHLEN
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p) {
+    punkte_rechnen(farbe, bb, nullptr, 0, punkte_weiss_p, punkte_schwarz_p);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
+    k->belegt = bb.alle[0] | bb.alle[1];
+    aufnehmen_rechnen(-farbe, bb, k);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
+                 int* punkte_schwarz_p) {
+    punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p, punkte_schwarz_p);
+}
 
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege) {
     const int c = farbe == weiss ? 0 : 1;

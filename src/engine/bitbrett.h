@@ -23,6 +23,25 @@ void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p);
 // The totals of punkte for the position with farbe to move; counts no evaluation.
 void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p);
 
+// What the evaluations after the quiet moves of one position can share. After a quiet
+// move of farbe the enemy is to move, and the terms of each of its pieces but the pawns
+// (value, reach, captures) stay as they were unless the move changed a square they depend
+// on: those terms are kept here per piece, with the squares they depend on.
+struct kinder_wertung_t {
+    std::uint64_t belegt;     // the occupied squares before the move
+    int wert[64];             // by square of an enemy piece: its value terms
+    std::uint64_t schlag[64];  // its capture targets
+    std::uint64_t abh[64];     // the squares whose change could change those
+};
+
+// Prepares k for the positions after the quiet moves of farbe in bb.
+void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k);
+
+// The totals of punkte_schnell(-farbe, kind) for kind, the position after a quiet move (no
+// capture) of farbe in the position k was prepared for.
+void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
+                 int* punkte_schwarz_p);
+
 // Every generated move of farbe, in the order and with the count of zuege_erzeugen.
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege);
 

@@ -125,10 +125,33 @@ int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug) {
     return (pw - ps) * farbe;
 }
 
+bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) { return bb.code[zug.nach_y * 8 + zug.nach_x] != 0; }
+
+// The static score of a quiet move, with the terms kept for the quiet moves of bb.
+int statisch_ruhig(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t& vorrat, const zug_t& zug) {
+    bitbrett_t kind = bb;
+    bitbrett_anwenden(&kind, &zug);
+    int pw, ps;
+    punkte_kind(vorrat, farbe, kind, &pw, &ps);
+    gezaehlt++;
+    return (pw - ps) * farbe;
+}
+
+// Scores every move of z but the one at index ausser.
+void alle_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausser) {
+    kinder_wertung_t vorrat;
+    kinder_vorbereiten(bb, farbe, &vorrat);
+    for (int i = 0; i < z->anzahl; i++) {
+        if (i == ausser) continue;
+        const zug_t& zug = z->zug[i];
+        z->punkte[i] = ist_schlag(bb, zug) ? statisch(farbe, bb, zug) : statisch_ruhig(farbe, bb, vorrat, zug);
+    }
+    laeuft();
+}
+
 void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
     z->anzahl = zuege_erzeugen_schnell(bb, farbe, z->zug.data());
-    for (int i = 0; i < z->anzahl; i++) z->punkte[i] = statisch(farbe, bb, z->zug[i]);
-    laeuft();
+    alle_bewerten(farbe, bb, z, -1);
 }
 
 // The move that last proved a fail-high on each level of this thread's search, tried first
@@ -170,12 +193,19 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
     if (n == 0) return startwert;
     const int zuerst = versuchen ? finden(zuege.data(), n, widerlegt) : -1;
     int beste = zuerst;
+    // The quiet moves share the terms of the enemy's pieces that they leave alone.
+    kinder_wertung_t vorrat;
+    bool vorbereitet = false;
     for (int runde = 0; runde < 2; runde++) {
         for (int i = 0; i < n; i++) {
             if (i == zuerst) continue;
-            const bool schlag = bb.code[zuege[i].nach_y * 8 + zuege[i].nach_x] != 0;
+            const bool schlag = ist_schlag(bb, zuege[i]);
             if (schlag != (runde == 0)) continue;
-            const int s = statisch(farbe, bb, zuege[i]);
+            if (!schlag && !vorbereitet) {
+                kinder_vorbereiten(bb, farbe, &vorrat);
+                vorbereitet = true;
+            }
+            const int s = schlag ? statisch(farbe, bb, zuege[i]) : statisch_ruhig(farbe, bb, vorrat, zuege[i]);
             if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
                 beste_punkte = s;
                 beste = i;
@@ -471,10 +501,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const int bewertet = versuchen ? finden(z.zug.data(), z.anzahl, widerlegt) : -1;
     const int zuerst = zuerst_gesucht ? bewertet : -1;
     if (bewertet >= 0) z.punkte[bewertet] = zuerst_punkte;
-    for (int i = 0; i < z.anzahl; i++) {
-        if (i != bewertet) z.punkte[i] = statisch(farbe, bb, z.zug[i]);
-    }
-    laeuft();
+    alle_bewerten(farbe, bb, &z, bewertet);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;

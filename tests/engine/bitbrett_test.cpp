@@ -26,6 +26,8 @@ void vergleichen(const brett_t& b, const std::string& name) {
 
         zugliste_t zuege, schnell;
         const int n = zuege_erzeugen(&b, seite, &zuege);
+        kinder_wertung_t vorrat;
+        kinder_vorbereiten(bb, seite, &vorrat);
         ASSERT_EQ(zuege_erzeugen_schnell(bb, seite, schnell.data()), n) << name;
         for (int i = 0; i <= n; i++) {
             if (i == n) {
@@ -41,6 +43,13 @@ void vergleichen(const brett_t& b, const std::string& name) {
             bitbrett_t erwartet;
             bitbrett_aus(&kind, &erwartet);
             for (int a = 0; a < 64; a++) ASSERT_EQ(kind_bb.code[a], kind[a]) << name << " move " << i;
+            if (b[feld(zuege[i].nach_x, zuege[i].nach_y)] == 0) {
+                // After a quiet move, the evaluation that reuses the terms kept before it.
+                int kw, ks, ew, es;
+                punkte(-seite, &kind, &ew, &es);
+                punkte_kind(vorrat, seite, kind_bb, &kw, &ks);
+                ASSERT_EQ(std::make_pair(kw, ks), std::make_pair(ew, es)) << name << " move " << i;
+            }
             for (int c = 0; c < 2; c++) {
                 ASSERT_EQ(kind_bb.alle[c], erwartet.alle[c]) << name << " move " << i;
                 for (int f = 1; f <= 6; f++) ASSERT_EQ(kind_bb.figuren[c][f], erwartet.figuren[c][f]) << name;
