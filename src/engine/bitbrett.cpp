@@ -242,6 +242,8 @@ struct seite_t {
     kinder_wertung_t* aufnahme = nullptr;      // keeps each piece's terms but the pawns'
     const kinder_wertung_t* vorrat = nullptr;  // terms kept in the position before the move
     u64 geaendert = 0;                         // the squares the move has changed
+    bool ohne_nachbarn_bauern = false;         // the pawns' neighbour terms are added apart
+    bool ohne_nachbarn_figuren = false;        // so are the other pieces' (side not to move)
 
     // A piece's terms taken from the position before the move when they depend on no
     // square that the move has changed.
@@ -323,7 +325,9 @@ struct seite_t {
         links &= feind;
         rechts &= feind;
         strafen += strafzahl(links) + strafzahl(rechts);
-        for (u64 r = p; r; r &= r - 1) wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+        if (!ohne_nachbarn_bauern) {
+            for (u64 r = p; r; r &= r - 1) wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+        }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
         // The pawns with something to capture.
@@ -354,7 +358,7 @@ struct seite_t {
                 if (!aus_vorrat(a)) figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
             }
         } else {
-            for (int f = 2; f <= 5; f++) {
+            for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
                 for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
                     wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[std::countr_zero(p)] & eigen)];
                 }
@@ -397,13 +401,27 @@ struct seite_t {
                 }
                 droh = 10 * q + schlag_gewinn(a, 6, schlag);
             }
-            const int beitrag = zusatz + tab.wert_nachbarn[6][anzahl(n & eigen)] + (droh - neben) / 2;
+            const int nachbarwert = ohne_nachbarn_figuren ? 0 : tab.wert_nachbarn[6][anzahl(n & eigen)];
+            const int beitrag = zusatz + nachbarwert + (droh - neben) / 2;
             wert += beitrag;
             // On its first square the king's castling depends on its whole row.
             if (aufnahme) aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
         }
     }
 };
+
+// The value less one sixteenth per own neighbour of the piece on a.
+IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
+    const int code = bb.code[a];
+    return tab.wert_nachbarn[code > 0 ? code : -code][anzahl(tab.nachbarn[a] & bb.alle[c])];
+}
+
+// The neighbour terms of the pieces of colour c on the squares of m.
+IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
+    int n = 0;
+    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, std::countr_zero(m));
+    return n;
+}
 
 u64 koenig_bereiche(u64 koenige) {
     u64 m = 0;
@@ -482,9 +500,21 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const k
         if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
         s.strafziele = koenig_zone[e] & frei & bb.alle[e];
         s.strafbar = s.strafziele != 0;
-        if (s.dran) {
-            s.vorrat = vorrat;
-            s.geaendert = geaendert;
+        if (vorrat) {
+            // A quiet move changes no neighbour of the enemy's pieces, and only the mover's
+            // pieces on or beside the changed squares have other neighbours than before.
+            s.ohne_nachbarn_bauern = true;
+            if (s.dran) {
+                s.vorrat = vorrat;
+                s.geaendert = geaendert;
+                s.wert += vorrat->nachbarn_bauern_feind;
+            } else {
+                s.ohne_nachbarn_figuren = true;
+                u64 umgebung = geaendert;
+                for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[std::countr_zero(g)];
+                s.wert += vorrat->nachbarn_eigen - nachbarwerte(vorrat->vorher, c, umgebung) +
+                          nachbarwerte(bb, c, umgebung);
+            }
         }
         s.rechnen();
         summe[c] += s.wert;
@@ -546,7 +576,11 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 
 GLIMMERWICK_BITZAEHLEN
 void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
+    const int c = farbe == weiss ? 0 : 1;
+    k->vorher = bb;
     k->belegt = bb.alle[0] | bb.alle[1];
+    k->nachbarn_eigen = nachbarwerte(bb, c, ~u64{0});
+    k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
     aufnehmen_rechnen(-farbe, bb, k);
 }
 

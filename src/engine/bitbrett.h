@@ -26,9 +26,14 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 // What the evaluations after the quiet moves of one position can share. After a quiet
 // move of farbe the enemy is to move, and the terms of each of its pieces but the pawns
 // (value, reach, captures) stay as they were unless the move changed a square they depend
-// on: those terms are kept here per piece, with the squares they depend on.
+// on: those terms are kept here per piece, with the squares they depend on. The neighbour
+// terms (a piece's value less a sixteenth per own neighbour) change only beside the squares
+// the move changes.
 struct kinder_wertung_t {
-    std::uint64_t belegt;     // the occupied squares before the move
+    bitbrett_t vorher;        // the position before the move
+    std::uint64_t belegt;     // its occupied squares
+    int nachbarn_eigen;       // the neighbour terms of the mover's pieces
+    int nachbarn_bauern_feind;  // those of the enemy's pawns
     int wert[64];             // by square of an enemy piece: its value terms
     std::uint64_t schlag[64];  // its capture targets
     std::uint64_t abh[64];     // the squares whose change could change those
