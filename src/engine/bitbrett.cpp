@@ -512,8 +512,9 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const k
                 s.ohne_nachbarn_figuren = true;
                 u64 umgebung = geaendert;
                 for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[std::countr_zero(g)];
-                s.wert += vorrat->nachbarn_eigen - nachbarwerte(vorrat->vorher, c, umgebung) +
-                          nachbarwerte(bb, c, umgebung);
+                int vorher = 0;
+                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1) vorher += vorrat->nachbarwert[std::countr_zero(m)];
+                s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
         s.rechnen();
@@ -577,9 +578,14 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 GLIMMERWICK_BITZAEHLEN
 void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
     const int c = farbe == weiss ? 0 : 1;
-    k->vorher = bb;
     k->belegt = bb.alle[0] | bb.alle[1];
-    k->nachbarn_eigen = nachbarwerte(bb, c, ~u64{0});
+    k->eigen = bb.alle[c];
+    k->nachbarn_eigen = 0;
+    for (u64 m = bb.alle[c]; m; m &= m - 1) {
+        const int a = std::countr_zero(m);
+        k->nachbarwert[a] = nachbarwert(bb, c, a);
+        k->nachbarn_eigen += k->nachbarwert[a];
+    }
     k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
     aufnehmen_rechnen(-farbe, bb, k);
 }

@@ -30,9 +30,10 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 // terms (a piece's value less a sixteenth per own neighbour) change only beside the squares
 // the move changes.
 struct kinder_wertung_t {
-    bitbrett_t vorher;        // the position before the move
-    std::uint64_t belegt;     // its occupied squares
-    int nachbarn_eigen;       // the neighbour terms of the mover's pieces
+    std::uint64_t belegt;     // the occupied squares before the move
+    std::uint64_t eigen;      // the mover's pieces
+    int nachbarwert[64];      // by square of the mover's pieces: their neighbour terms
+    int nachbarn_eigen;       // and their sum
     int nachbarn_bauern_feind;  // those of the enemy's pawns
     int wert[64];             // by square of an enemy piece: its value terms
     std::uint64_t schlag[64];  // its capture targets
