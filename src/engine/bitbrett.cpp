@@ -701,3 +701,76 @@ bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zu
         }
     }
 }
+
+namespace {
+
+// The advance bonus of the pawns p of colour c, each as on its row away from the row before
+// promotion.
+int bauern_zusatz_fern(int c, u64 p) {
+    const int n = anzahl(p);
+    const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+                       4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+    return c == 0 ? 30 * n - 5 * zeilen : 5 * zeilen - 5 * n;
+}
+
+// The squares a piece could capture on from a on the empty board.
+u64 angriff_leer(int c, int f, int a) {
+    switch (f) {
+        case 1: return tab.bauer_schlag[c][a];
+        case 2: return tab.laeufer_leer[a];
+        case 3: return tab.springer[a];
+        case 4: return tab.turm_leer[a];
+        case 5: return tab.laeufer_leer[a] | tab.turm_leer[a];
+        default: return tab.nachbarn[a];
+    }
+}
+
+}  // namespace
+
+int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
+    const int m = farbe == weiss ? 0 : 1;
+    const int o = 1 - m;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const int n = 32 - anzahl(belegt);
+    // The mover, not to move after its move: at most the base values, each pawn's bonus as
+    // now (85 a row short of promotion), what one step can add to it (65, or 390 by a
+    // promotion), a king's 80 for empty neighbours, and the count term, which a quiet move
+    // keeps.
+    int hoch = 0;
+    for (int f = 1; f <= 6; f++) hoch += wert_von[f] * anzahl(bb.figuren[m][f]);
+    const u64 bauern = bb.figuren[m][1];
+    const u64 vorletzte = zeile(m == 0 ? 1 : 6);
+    hoch += bauern_zusatz_fern(m, bauern & ~vorletzte) + 85 * anzahl(bauern & vorletzte);
+    if (bauern) hoch += (bauern & vorletzte) ? 390 : 65;
+    hoch += 80 * anzahl(bb.figuren[m][6]);
+    hoch += n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
+    // The enemy, to move: at least its neighbour terms (a quiet move of the mover changes no
+    // enemy neighbour), its pawns' bonus (25 a row short of promotion), the count term, its
+    // kings less half the mover's pieces beside them with one more queen arriving, and 50
+    // for each capture of the mover's that could cost a penalty, one more piece of up to
+    // nine targets counted for the moved one.
+    int tief = 0;
+    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
+    const u64 feind_bauern = bb.figuren[o][1];
+    const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
+    tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) + 25 * anzahl(feind_bauern & feind_vorletzte);
+    tief += n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
+    const u64 koenige = bb.figuren[o][6];
+    if (!koenige) return 10000 * 2;  // no bound worth having
+    for (u64 k = koenige; k; k &= k - 1) {
+        int neben = 400;
+        for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
+            neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+        }
+        tief -= neben / 2 + 1;
+    }
+    const u64 ziele = koenig_bereiche(koenige) & bb.alle[o];
+    int schlaege = 9;
+    for (u64 p = bb.alle[m]; p; p &= p - 1) {
+        const int a = std::countr_zero(p);
+        schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
+    }
+    tief -= 50 * schlaege * anzahl(koenige);
+    // One more for the totals made unequal.
+    return hoch - tief + 1;
+}

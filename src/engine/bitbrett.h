@@ -48,6 +48,9 @@ void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t
 void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
                  int* punkte_schwarz_p);
 
+// A number that no static score of a quiet move (not a capture) of farbe in bb exceeds.
+int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe);
+
 // Every generated move of farbe, in the order and with the count of zuege_erzeugen.
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege);
 

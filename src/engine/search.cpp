@@ -61,6 +61,25 @@
 // and the root are untouched. A leaf likewise scores the last leaf refutation on its
 // level first; a leaf's value does not depend on the order in which its moves are scored.
 //
+// A node above the leaves shown to be worth at most alpha. A node with tiefe 1 on level 2
+// or deeper, whose alpha is above its starting value (and above the value of a refutation
+// searched first), first searches its moves in generation order with the window its first
+// move would get, (alpha, beta), scoring only its captures, when the last such node on its
+// level was worth at most its alpha. The node's value is the strict maximum of its starting
+// value and the values of the moves it searches, whatever their order (a skipped move adds
+// nothing, one that destroys both kings is worth 0), unless a move scores above 2500 on the
+// root side's levels, when it is that score. A quiet move destroys no king, and on those
+// levels ruhig_hoechstens bounds the quiet moves' scores: the attempt is made only when that
+// bound is at most 2500, and a capture scoring above 2500 ends it. So when every move is
+// skipped, worth 0 with alpha >= 0, or searched to a value at or below alpha, the node is
+// worth at most alpha and returns alpha, a bound its parent never takes. When a move's
+// value is above alpha the attempt ends and the node goes on as always: the moves shown to
+// be worth at most alpha are passed over (while the best is at or below alpha the windows of
+// the later moves start at alpha anyway, and a value at or below alpha never ends up as an
+// exact result above it), and the move that ended the attempt takes the value found, made
+// with an alpha at or below the present bound and the same beta, so exact whenever it
+// beats the best.
+//
 // Splits below the root. When threads are idle, a node with tiefe >= 3 below the root,
 // after searching at least its first move, shares the rest of its order with them. A
 // thread searching the move at position k uses as its alpha the node's alpha, the best
@@ -157,6 +176,10 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
 // The move that last proved a fail-high on each level of this thread's search, tried first
 // by the next node on that level.
 thread_local zug_t widerlegung[linie_laenge];
+
+// Whether the last node above the leaves on each level of this thread's search was worth at
+// most its alpha: the next one likely is too.
+thread_local bool zuletzt_unter_alpha[linie_laenge];
 
 bool gleich(const zug_t& a, const zug_t& b) {
     return a.von_x == b.von_x && a.von_y == b.von_y && a.nach_x == b.nach_x && a.nach_y == b.nach_y;
@@ -501,6 +524,61 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const int bewertet = versuchen ? finden(z.zug.data(), z.anzahl, widerlegt) : -1;
     const int zuerst = zuerst_gesucht ? bewertet : -1;
     if (bewertet >= 0) z.punkte[bewertet] = zuerst_punkte;
+
+    // A node above the leaves first tries to show that every move is worth at most alpha,
+    // searching the moves in generation order without scoring the quiet ones (see the top
+    // of this file).
+    std::array<bool, zug_max_anzahl> unter_alpha;  // shown to be worth at most alpha
+    bool geprueft = false;
+    int besser = -1;  // the move that was not, with its value and line
+    int besser_wert = 0;
+    linie_t linie_besser;
+    if (tiefe == 1 && ebene >= 2 && alpha > startwert && (!zuerst_gesucht || zuerst_wert <= alpha) &&
+        zuletzt_unter_alpha[ebene] && (!gerade || ruhig_hoechstens(bb, farbe) <= 2500)) {
+        geprueft = true;
+        std::fill_n(unter_alpha.begin(), z.anzahl, false);
+        bool alle = true;
+        for (int i = 0; i < z.anzahl && alle; i++) {
+            if (teilung_aktuell && abgebrochen(teilung_aktuell)) return 0;  // thrown away
+            if (i == bewertet) {
+                unter_alpha[i] = true;  // searched first and no better, or skipped
+                continue;
+            }
+            const zug_t& zug = z.zug[i];
+            if (ist_schlag(bb, zug)) {
+                const int s = statisch(farbe, bb, zug);
+                if (s > 2500 && gerade) {
+                    alle = false;  // the stop on such a move decides the node
+                    break;
+                }
+                if (s < -2500 || (s == 0 && alpha >= 0)) {
+                    unter_alpha[i] = true;  // skipped, or worth 0
+                    continue;
+                }
+                if (s == 0) {
+                    alle = false;
+                    break;
+                }
+            }
+            linie_kopieren(linie_besser.data(), zugliste);
+            zug_anhaengen(linie_besser.data(), &zug);
+            bitbrett_t kind = bb;
+            bitbrett_anwenden(&kind, &zug);
+            const int wert = -knoten(-farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
+            if (wert <= alpha) {
+                unter_alpha[i] = true;
+            } else {
+                alle = false;
+                besser = i;
+                besser_wert = wert;
+            }
+        }
+        zuletzt_unter_alpha[ebene] = alle;
+        if (alle) {
+            laeuft();
+            return alpha;
+        }
+    }
     alle_bewerten(farbe, bb, &z, bewertet);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
@@ -527,6 +605,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             gesetzt = true;
             break;
         }
+        if (geprueft && unter_alpha[i]) continue;  // worth at most alpha: changes nothing
         if (ebene == 1 && wurzel_schranke) {
             // The root's earlier moves may have found more since this move was started.
             beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
@@ -537,6 +616,10 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             // Searched first, with a bound at or below the present one.
             wert = zuerst_wert;
             linie_kind = linie_zuerst;
+        } else if (i == besser) {
+            // Searched above with alpha, which is at or below the present bound.
+            wert = besser_wert;
+            linie_kind = linie_besser;
         } else if (s == 0) {
             linie_kopieren(linie_kind.data(), zugliste);
             zug_anhaengen(linie_kind.data(), &z.zug[i]);
@@ -573,6 +656,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
     }
     linie_kopieren(zugliste, linie_max.data());
+    if (tiefe == 1) zuletzt_unter_alpha[ebene] = best <= alpha;
     return best;
 }
 
@@ -815,6 +899,7 @@ void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
     bitbrett_aus(brett_p, &bb);
     gezaehlt = 0;
     for (zug_t& zug : widerlegung) zug.von_x = -1;
+    std::fill(std::begin(zuletzt_unter_alpha), std::end(zuletzt_unter_alpha), true);
     const int threads = such_threads_wirksam();
     int wert;
     if (threads > 1 && tiefe >= 2 && tiefe == start_tiefe) {

@@ -44,9 +44,11 @@ void vergleichen(const brett_t& b, const std::string& name) {
             bitbrett_aus(&kind, &erwartet);
             for (int a = 0; a < 64; a++) ASSERT_EQ(kind_bb.code[a], kind[a]) << name << " move " << i;
             if (b[feld(zuege[i].nach_x, zuege[i].nach_y)] == 0) {
-                // After a quiet move, the evaluation that reuses the terms kept before it.
+                // After a quiet move, the evaluation that reuses the terms kept before it,
+                // and the bound on the quiet moves' scores.
                 int kw, ks, ew, es;
                 punkte(-seite, &kind, &ew, &es);
+                ASSERT_LE((ew - es) * seite, ruhig_hoechstens(bb, seite)) << name << " move " << i;
                 punkte_kind(vorrat, seite, kind_bb, &kw, &ks);
                 ASSERT_EQ(std::make_pair(kw, ks), std::make_pair(ew, es)) << name << " move " << i;
             }
