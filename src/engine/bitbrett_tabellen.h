@@ -1,0 +1,96 @@
+// The tables of the bit-set layer, shared by its move generation and its evaluation: bit i
+// stands for square index i; the neighbours of a square, its blast area, a knight's jumps,
+// the rays on the empty board, and the sliding reach by table. They are built and checked
+// when the engine is compiled.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace bitbrett_intern {
+
+using u64 = std::uint64_t;
+
+#define IMMER_INLINE [[gnu::always_inline]] inline
+
+inline constexpr int wert_von[7] = {0, 10, 40, 50, 30, 400, 300};  // the base values by magnitude
+
+constexpr u64 bit(int a) { return u64{1} << a; }
+constexpr bool auf(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
+
+// Ray directions: the bishop's four in its order, then the rook's four in its order.
+inline constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
+inline constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
+
+struct tabellen_t {
+    u64 nachbarn[64]{};         // the neighbour squares
+    u64 bereich[64]{};          // the blast area: the square and its neighbours
+    u64 springer[64]{};         // the knight's jumps
+    u64 strahl[8][64]{};        // the squares of a ray on the empty board
+    u64 laeufer_leer[64]{};     // the bishop's rays on the empty board
+    u64 turm_leer[64]{};        // the rook's rays on the empty board
+    bool aufsteigend[8]{};      // a ray runs towards higher square indices
+    u64 bauer_schlag[2][64]{};  // a pawn's capture squares, nothing from its last row
+    int springer_ziele[64][9]{};  // the jumps in generation order, ended by -1
+    int koenig_ziele[64][9]{};    // the king's steps in generation order, ended by -1
+    int wert_nachbarn[7][9]{};    // base value less one sixteenth per own neighbour
+};
+
+extern const tabellen_t tab;
+
+// The sliding reach by table. The occupancy of a line's six inner squares becomes a six-bit
+// index: a rank's by a shift, a diagonal's by a multiplication that moves each of its
+// squares, one per file, onto the top row without carries, and a file's by a
+// multiplication that turns it into a row. A rank's table gives the files reached from a
+// file, which serve the diagonals too: copied to every row and cut to the diagonal. A
+// file's table gives the squares reached on the first file. Every entry is the reach a walk
+// along the rays finds, for every occupancy of the line, checked when the tables are built.
+inline constexpr u64 datei_a = 0x0101010101010101ULL;
+inline constexpr u64 datei_b = 0x0202020202020202ULL;
+inline constexpr u64 datei_drehen = 0x0080402010080400ULL;
+
+constexpr int reihe_index(int a, u64 belegt) { return static_cast<int>((belegt >> (a / 8 * 8 + 1)) & 63); }
+constexpr int datei_index(int a, u64 belegt) {
+    return static_cast<int>((((belegt >> (a % 8)) & datei_a) * datei_drehen) >> 58);
+}
+constexpr int diagonal_index(u64 diagonale, u64 belegt) { return static_cast<int>(((belegt & diagonale) * datei_b) >> 58); }
+
+struct gleiter_t {
+    std::uint8_t reihe[8][64]{};  // [file][index]: the files reached along a rank
+    u64 datei[8][64]{};           // [row][index]: the squares reached on the first file
+    u64 diagonale[2][64]{};       // [rays 0 and 3, rays 1 and 2][square]: the whole line
+};
+
+extern const gleiter_t gleiter;
+
+IMMER_INLINE u64 diagonal_reichweite(int l, int a, u64 belegt) {
+    const u64 linie = gleiter.diagonale[l][a];
+    return (gleiter.reihe[a % 8][diagonal_index(linie, belegt)] * datei_a) & linie;
+}
+
+IMMER_INLINE u64 laeufer_reichweite(int a, u64 belegt) {
+    return diagonal_reichweite(0, a, belegt) | diagonal_reichweite(1, a, belegt);
+}
+
+IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
+    return (u64{gleiter.reihe[a % 8][reihe_index(a, belegt)]} << (a / 8 * 8)) |
+           (gleiter.datei[a / 8][datei_index(a, belegt)] << (a % 8));
+}
+
+IMMER_INLINE int anzahl(u64 m) { return std::popcount(m); }
+
+constexpr u64 zeile(int y) { return u64{0xFF} << (8 * y); }
+constexpr u64 datei(int x) { return datei_a << x; }
+
+// The signed base value of a code: positive for white pieces.
+inline constexpr int wert_nach_code[13] = {-300, -400, -30, -50, -40, -10, 0, 10, 40, 50, 30, 400, 300};
+constexpr int wert_signiert(int code) { return wert_nach_code[code + 6]; }
+
+// The blast areas of the kings on the squares of koenige.
+IMMER_INLINE u64 koenig_bereiche(u64 koenige) {
+    u64 m = 0;
+    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[std::countr_zero(koenige)];
+    return m;
+}
+
+}  // namespace bitbrett_intern

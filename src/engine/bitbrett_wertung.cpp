@@ -1,0 +1,393 @@
+// The evaluation on bit sets. Every term of punkte is computed as there, only faster:
+//   - the neighbours of a square, its blast area, a knight's jumps and the empty-board rays
+//     are precomputed masks; a ray's reach is the ray cut behind its first occupied square;
+//   - the length of a quiet list is the bit count of the reachable empty squares (a pawn's
+//     steps and a king's castling are counted as erlaubte_zuege finds them);
+//   - the king penalty of a capture target h is charged once for every enemy king in the
+//     blast area of h when no own king stands there; since h lies in the blast area of a
+//     king exactly when the king lies in the blast area of h, the targets that cost a
+//     penalty are those in the blast area of an enemy king and outside the blast areas of
+//     the own kings, counted with one bit count per enemy king;
+//   - the side not to move only adds penalties: its pieces' reach is computed only when an
+//     enemy piece stands where a capture could cost one and the piece could reach it on the
+//     empty board (a queen's diagonal and straight reach are counted apart, their targets
+//     being different squares).
+// Integer divisions are made per piece as in punkte, since truncation does not distribute.
+#include <cstdlib>
+
+#include "bitbrett.h"
+#include "bitbrett_tabellen.h"
+
+using namespace bitbrett_intern;
+
+namespace {
+
+// What one side adds to the totals: summe[own] gets its pieces' values, summe[enemy] the
+// king penalties of its captures.
+struct seite_t {
+    const bitbrett_t& bb;
+    int c;          // colour index of the side
+    bool dran;      // it is to move
+    u64 eigen, feind, leer, belegt;
+    u64 frei;       // squares outside the blast areas of the own kings
+    u64 fk;         // the enemy kings
+    u64 zone1;      // with one enemy king: the capture targets that cost a penalty
+    bool mehrere;   // more than one enemy king
+    bool strafbar;  // some enemy piece stands where a capture of it costs a penalty
+    u64 strafziele;  // those enemy pieces
+    int wert = 0;
+    int strafen = 0;
+    kinder_wertung_t* aufnahme = nullptr;      // keeps each piece's terms but the pawns'
+    const kinder_wertung_t* vorrat = nullptr;  // terms kept in the position before the move
+    u64 geaendert = 0;                         // the squares the move has changed
+    bool ohne_nachbarn_bauern = false;         // the pawns' neighbour terms are added apart
+    bool ohne_nachbarn_figuren = false;        // so are the other pieces' (side not to move)
+
+    // A piece's terms taken from the position before the move when they depend on no
+    // square that the move has changed.
+    IMMER_INLINE bool aus_vorrat(int a) {
+        if (!vorrat || (vorrat->abh[a] & geaendert)) return false;
+        wert += vorrat->wert[a];
+        strafen += strafzahl(vorrat->schlag[a]);
+        return true;
+    }
+
+    // Keeps a piece's terms: its value terms, its captures and what they depend on.
+    IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
+        u64 abh = r | mehr;
+        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[std::countr_zero(z)];
+        aufnahme->wert[a] = beitrag;
+        aufnahme->schlag[a] = schlag;
+        aufnahme->abh[a] = abh;
+    }
+
+    IMMER_INLINE int strafzahl(u64 schlag) const {
+        if (!mehrere) return anzahl(schlag & zone1);
+        int n = 0;
+        for (u64 k = fk; k; k &= k - 1) n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
+        return n;
+    }
+
+    // The best gain of the captures on the targets for a piece of magnitude f on square a.
+    IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
+        int best = 0;
+        for (; ziele; ziele &= ziele - 1) {
+            const int h = std::countr_zero(ziele);
+            const u64 b = tab.bereich[h];
+            int summe = 0;
+            for (u64 s = b & belegt; s; s &= s - 1) summe += wert_signiert(bb.code[std::countr_zero(s)]);
+            int g = c == 0 ? -summe : summe;
+            if (!(b & bit(a))) g -= wert_von[f];
+            if (g > best) best = g;
+        }
+        return best;
+    }
+
+    // A piece other than pawn and king whose reach is r.
+    IMMER_INLINE void figur(int a, int f, u64 r) {
+        int beitrag = tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
+        const u64 schlag = r & feind;
+        strafen += strafzahl(schlag);
+        if (dran) beitrag += (10 * anzahl(r & leer) + schlag_gewinn(a, f, schlag)) / 2;
+        wert += beitrag;
+        if (aufnahme) aufnehmen(a, beitrag, r, schlag, 0);
+    }
+
+    // The pawns, all at once where the terms add up: a pawn's advance bonus, its steps and
+    // its capture penalties are counted over the set of pawns; its neighbours and its best
+    // capture gain, which the halving truncates per pawn, one pawn at a time.
+    IMMER_INLINE void bauern() {
+        const u64 p = bb.figuren[c][1];
+        if (!p || aufnahme) return;
+        const int n = anzahl(p);
+        // The sum of the pawns' rows, from the rows' binary digits.
+        const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+                           4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+        u64 links, rechts, schritt, doppel;  // capture targets towards file a and file h; steps
+        if (c == 0) {
+            // One row short of promotion with the square ahead free: 85 in place of 25.
+            wert += 30 * n - 5 * zeilen + 60 * anzahl(p & zeile(1) & (leer << 8));
+            const u64 q = p & ~zeile(0);
+            links = (q & ~datei(0)) >> 9;
+            rechts = (q & ~datei(7)) >> 7;
+            schritt = q & (leer << 8);
+            doppel = schritt & zeile(6) & (leer << 16);
+        } else {
+            wert += 5 * zeilen - 5 * n + 60 * anzahl(p & zeile(6) & (leer >> 8));
+            const u64 q = p & ~zeile(7);
+            links = (q & ~datei(0)) << 7;
+            rechts = (q & ~datei(7)) << 9;
+            schritt = q & (leer >> 8);
+            doppel = schritt & zeile(1) & (leer >> 16);
+        }
+        links &= feind;
+        rechts &= feind;
+        strafen += strafzahl(links) + strafzahl(rechts);
+        if (!ohne_nachbarn_bauern) {
+            for (u64 r = p; r; r &= r - 1) wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+        }
+        if (!dran) return;
+        wert += 5 * (anzahl(schritt) + anzahl(doppel));
+        // The pawns with something to capture.
+        const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
+        for (u64 r = schlaeger; r; r &= r - 1) {
+            const int a = std::countr_zero(r);
+            wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
+        }
+    }
+
+    IMMER_INLINE void rechnen() {
+        bauern();
+        if (dran) {
+            for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
+            }
+            for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
+            }
+            for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
+            }
+            for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
+                const int a = std::countr_zero(p);
+                if (!aus_vorrat(a)) figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
+            }
+        } else {
+            for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
+                for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
+                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[std::countr_zero(p)] & eigen)];
+                }
+            }
+            if (strafbar) {
+                // Only a piece that could reach one of those pieces on the empty board
+                // needs its reach.
+                for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
+                    const int a = std::countr_zero(p);
+                    if (tab.laeufer_leer[a] & strafziele) strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
+                }
+                for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
+                    const int a = std::countr_zero(p);
+                    if (tab.turm_leer[a] & strafziele) strafen += strafzahl(turm_reichweite(a, belegt) & feind);
+                }
+                for (u64 p = bb.figuren[c][3]; p; p &= p - 1) strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
+            }
+        }
+        for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
+            const int a = std::countr_zero(p);
+            if (dran && aus_vorrat(a)) continue;
+            const u64 n = tab.nachbarn[a];
+            const int zusatz = 10 * anzahl(n & leer);
+            int neben = 0;
+            for (u64 s = n & feind; s; s &= s - 1) neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+            const u64 schlag = n & feind;
+            strafen += strafzahl(schlag);
+            int droh = 0;
+            if (dran) {
+                int q = anzahl(n & leer);
+                const int reihe = c == 0 ? 7 : 0;
+                const int rook = c == 0 ? 4 : -4;
+                if (a == reihe * 8 + 4) {
+                    const int b0 = reihe * 8;
+                    if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == rook) q++;
+                    if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
+                        bb.code[b0] == rook) {
+                        q++;
+                    }
+                }
+                droh = 10 * q + schlag_gewinn(a, 6, schlag);
+            }
+            const int nachbarwert = ohne_nachbarn_figuren ? 0 : tab.wert_nachbarn[6][anzahl(n & eigen)];
+            const int beitrag = zusatz + nachbarwert + (droh - neben) / 2;
+            wert += beitrag;
+            // On its first square the king's castling depends on its whole row.
+            if (aufnahme) aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
+        }
+    }
+};
+
+// The value less one sixteenth per own neighbour of the piece on a.
+IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
+    const int code = bb.code[a];
+    return tab.wert_nachbarn[code > 0 ? code : -code][anzahl(tab.nachbarn[a] & bb.alle[c])];
+}
+
+// The neighbour terms of the pieces of colour c on the squares of m.
+IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
+    int n = 0;
+    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, std::countr_zero(m));
+    return n;
+}
+
+// The terms of the side to move in bb, piece by piece, as kinder_wertung_t keeps them.
+IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kinder_wertung_t* k) {
+    const int c = farbe == weiss ? 0 : 1;
+    const int e = 1 - c;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 fk = bb.figuren[e][6];
+    const u64 frei = ~koenig_bereiche(bb.figuren[c][6]);
+    seite_t s{bb, c, true, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
+    s.mehrere = (fk & (fk - 1)) != 0;
+    if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+    s.aufnahme = k;
+    s.rechnen();
+}
+
+// The totals of punkte. With vorrat, the terms of the pieces of the side to move but its
+// pawns come from vorrat when they depend on no square in geaendert.
+IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t* vorrat,
+                                 u64 geaendert, int* punkte_weiss_p, int* punkte_schwarz_p) {
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]), koenig_bereiche(bb.figuren[1][6])};
+    int summe[2] = {0, 0};
+    for (int c = 0; c < 2; c++) {
+        const int e = 1 - c;
+        const u64 fk = bb.figuren[e][6];
+        const u64 frei = ~koenig_zone[c];
+        seite_t s{bb, c, (c == 0) == (farbe == weiss), bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk,
+                  0, false, false, 0};
+        s.mehrere = (fk & (fk - 1)) != 0;
+        if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+        s.strafziele = koenig_zone[e] & frei & bb.alle[e];
+        s.strafbar = s.strafziele != 0;
+        if (vorrat) {
+            // A quiet move changes no neighbour of the enemy's pieces, and only the mover's
+            // pieces on or beside the changed squares have other neighbours than before.
+            s.ohne_nachbarn_bauern = true;
+            if (s.dran) {
+                s.vorrat = vorrat;
+                s.geaendert = geaendert;
+                s.wert += vorrat->nachbarn_bauern_feind;
+            } else {
+                s.ohne_nachbarn_figuren = true;
+                u64 umgebung = geaendert;
+                for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[std::countr_zero(g)];
+                int vorher = 0;
+                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1) vorher += vorrat->nachbarwert[std::countr_zero(m)];
+                s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
+            }
+        }
+        s.rechnen();
+        summe[c] += s.wert;
+        summe[e] -= s.strafen * (s.dran ? 4000 : 50);
+    }
+    const int n = 32 - anzahl(belegt);
+    int punkte_weiss = summe[0] + n * (2 * anzahl(bb.figuren[0][4]) - anzahl(bb.figuren[0][3]));
+    int punkte_schwarz = summe[1] + n * (2 * anzahl(bb.figuren[1][4]) - anzahl(bb.figuren[1][3]));
+    const bool weiss_hat_koenig = bb.figuren[0][6] != 0;
+    const bool schwarz_hat_koenig = bb.figuren[1][6] != 0;
+    if (!weiss_hat_koenig) punkte_weiss -= 10000;
+    if (!schwarz_hat_koenig) punkte_schwarz -= 10000;
+    if (punkte_weiss == punkte_schwarz) punkte_weiss = punkte_schwarz + 1;
+    if (!weiss_hat_koenig && !schwarz_hat_koenig) punkte_weiss = punkte_schwarz = 0;
+    *punkte_weiss_p = punkte_weiss;
+    *punkte_schwarz_p = punkte_schwarz;
+}
+
+// The advance bonus of the pawns p of colour c, each as on its row away from the row before
+// promotion.
+int bauern_zusatz_fern(int c, u64 p) {
+    const int n = anzahl(p);
+    const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+                       4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+    return c == 0 ? 30 * n - 5 * zeilen : 5 * zeilen - 5 * n;
+}
+
+// The squares a piece could capture on from a on the empty board.
+u64 angriff_leer(int c, int f, int a) {
+    switch (f) {
+        case 1: return tab.bauer_schlag[c][a];
+        case 2: return tab.laeufer_leer[a];
+        case 3: return tab.springer[a];
+        case 4: return tab.turm_leer[a];
+        case 5: return tab.laeufer_leer[a] | tab.turm_leer[a];
+        default: return tab.nachbarn[a];
+    }
+}
+
+
+}  // namespace
+
+// On x86-64 the evaluation is built twice, with and without the bit-count instruction, and
+// the loader picks the one the processor has; elsewhere the compiler's own choice serves.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
+#else
+#define GLIMMERWICK_BITZAEHLEN
+#endif
+
+GLIMMERWICK_BITZAEHLEN
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p) {
+    punkte_rechnen(farbe, bb, nullptr, 0, punkte_weiss_p, punkte_schwarz_p);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
+    const int c = farbe == weiss ? 0 : 1;
+    k->belegt = bb.alle[0] | bb.alle[1];
+    k->eigen = bb.alle[c];
+    k->nachbarn_eigen = 0;
+    for (u64 m = bb.alle[c]; m; m &= m - 1) {
+        const int a = std::countr_zero(m);
+        k->nachbarwert[a] = nachbarwert(bb, c, a);
+        k->nachbarn_eigen += k->nachbarwert[a];
+    }
+    k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
+    aufnehmen_rechnen(-farbe, bb, k);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
+                 int* punkte_schwarz_p) {
+    punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p, punkte_schwarz_p);
+}
+
+int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
+    const int m = farbe == weiss ? 0 : 1;
+    const int o = 1 - m;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const int n = 32 - anzahl(belegt);
+    // The mover, not to move after its move: at most the base values, each pawn's bonus as
+    // now (85 a row short of promotion), what one step can add to it (65, or 390 by a
+    // promotion), a king's 80 for empty neighbours, and the count term, which a quiet move
+    // keeps.
+    int hoch = 0;
+    for (int f = 1; f <= 6; f++) hoch += wert_von[f] * anzahl(bb.figuren[m][f]);
+    const u64 bauern = bb.figuren[m][1];
+    const u64 vorletzte = zeile(m == 0 ? 1 : 6);
+    hoch += bauern_zusatz_fern(m, bauern & ~vorletzte) + 85 * anzahl(bauern & vorletzte);
+    if (bauern) hoch += (bauern & vorletzte) ? 390 : 65;
+    hoch += 80 * anzahl(bb.figuren[m][6]);
+    hoch += n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
+    // The enemy, to move: at least its neighbour terms (a quiet move of the mover changes no
+    // enemy neighbour), its pawns' bonus (25 a row short of promotion), the count term, its
+    // kings less half the mover's pieces beside them with one more queen arriving, and 50
+    // for each capture of the mover's that could cost a penalty, one more piece of up to
+    // nine targets counted for the moved one.
+    int tief = 0;
+    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
+    const u64 feind_bauern = bb.figuren[o][1];
+    const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
+    tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) + 25 * anzahl(feind_bauern & feind_vorletzte);
+    tief += n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
+    const u64 koenige = bb.figuren[o][6];
+    if (!koenige) return 10000 * 2;  // no bound worth having
+    for (u64 k = koenige; k; k &= k - 1) {
+        int neben = 400;
+        for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
+            neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+        }
+        tief -= neben / 2 + 1;
+    }
+    const u64 ziele = koenig_bereiche(koenige) & bb.alle[o];
+    int schlaege = 9;
+    for (u64 p = bb.alle[m]; p; p &= p - 1) {
+        const int a = std::countr_zero(p);
+        schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
+    }
+    tief -= 50 * schlaege * anzahl(koenige);
+    // One more for the totals made unequal.
+    return hoch - tief + 1;
+}
