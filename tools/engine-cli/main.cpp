@@ -140,12 +140,12 @@ int befehl_bench(const optionen_t& o) {
             dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         }
         ms_threads += dt;
-        std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms with %d threads\n", s.name,
-                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads);
+        std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms with %d thread%s\n", s.name,
+                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads, threads == 1 ? "" : "s");
     }
     such_threads = o.threads;
     std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten, ms > 0 ? knoten / ms * 1000 : 0.0);
-    std::printf("time %.1f ms on 1 thread, %.1f ms on %d threads\n", ms, ms_threads, threads);
+    std::printf("time %.1f ms on 1 thread, %.1f ms on %d thread%s\n", ms, ms_threads, threads, threads == 1 ? "" : "s");
     return 0;
 }
 
