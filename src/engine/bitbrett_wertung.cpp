@@ -14,6 +14,7 @@
 //     being different squares).
 // Integer divisions are made per piece as in punkte, since truncation does not distribute.
 #include <cstdlib>
+#include <limits>
 
 #include "bitbrett.h"
 #include "bitbrett_tabellen.h"
@@ -373,7 +374,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) + 25 * anzahl(feind_bauern & feind_vorletzte);
     tief += n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     const u64 koenige = bb.figuren[o][6];
-    if (!koenige) return 10000 * 2;  // no bound worth having
+    if (!koenige) return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
         int neben = 400;
         for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
