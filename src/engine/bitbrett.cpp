@@ -39,7 +39,9 @@ IMMER_INLINE u64 strahl_bis(int d, int a, u64 belegt, int* erstes) {
     return r & ~tab.strahl[d][e];
 }
 
-IMMER_INLINE void zug_setzen(zug_t* z, int x, int y, int ziel) { *z = {x, y, ziel & 7, ziel >> 3}; }
+IMMER_INLINE void zug_setzen(zug_t* z, int x, int y, int ziel) {
+    *z = {x, y, ziel & 7, ziel >> 3};
+}
 
 }  // namespace
 
@@ -54,7 +56,8 @@ void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p) {
     if (bb->code[t] != 0) {
         // A capture: the capturing piece and the blast area of the target go.
         const u64 weg = tab.bereich[t] | bit(o);
-        for (u64 s = weg & (bb->alle[0] | bb->alle[1]); s; s &= s - 1) bb->code[std::countr_zero(s)] = 0;
+        for (u64 s = weg & (bb->alle[0] | bb->alle[1]); s; s &= s - 1)
+            bb->code[std::countr_zero(s)] = 0;
         for (int c = 0; c < 2; c++) {
             bb->alle[c] &= ~weg;
             for (int f = 1; f <= 6; f++) bb->figuren[c][f] &= ~weg;
@@ -103,7 +106,8 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
             if (y != (c == 0 ? 0 : 7)) {
                 if (!(belegt & bit(a + dir))) {
                     zug_setzen(z++, x, y, a + dir);
-                    if (y == (c == 0 ? 6 : 1) && !(belegt & bit(a + 2 * dir))) zug_setzen(z++, x, y, a + 2 * dir);
+                    if (y == (c == 0 ? 6 : 1) && !(belegt & bit(a + 2 * dir)))
+                        zug_setzen(z++, x, y, a + 2 * dir);
                 }
                 if (x < 7 && (feind & bit(a + dir + 1))) schlag[ns++] = a + dir + 1;
                 if (x > 0 && (feind & bit(a + dir - 1))) schlag[ns++] = a + dir - 1;
@@ -121,8 +125,10 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
             if (f == 6 && x == 4 && y == (c == 0 ? 7 : 0)) {
                 const int b0 = y * 8;
                 const int turm = c == 0 ? 4 : -4;
-                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm) zug_setzen(z++, x, y, b0 + 6);
-                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == turm) {
+                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm)
+                    zug_setzen(z++, x, y, b0 + 6);
+                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
+                    bb.code[b0] == turm) {
                     zug_setzen(z++, x, y, b0 + 2);
                 }
             }
@@ -134,7 +140,8 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
                 u64 ruhig = strahl_bis(d, a, belegt, &erstes) & ~belegt;
                 // Outwards from the piece: up the indices or down them.
                 if (tab.aufsteigend[d]) {
-                    for (; ruhig; ruhig &= ruhig - 1) zug_setzen(z++, x, y, std::countr_zero(ruhig));
+                    for (; ruhig; ruhig &= ruhig - 1)
+                        zug_setzen(z++, x, y, std::countr_zero(ruhig));
                 } else {
                     for (; ruhig; ruhig &= ~(u64{1} << (63 - std::countl_zero(ruhig)))) {
                         zug_setzen(z++, x, y, 63 - std::countl_zero(ruhig));
@@ -150,8 +157,8 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
 }
 
 bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zug) {
-    if (zug.von_x < 0 || zug.von_x > 7 || zug.von_y < 0 || zug.von_y > 7 || zug.nach_x < 0 || zug.nach_x > 7 ||
-        zug.nach_y < 0 || zug.nach_y > 7) {
+    if (zug.von_x < 0 || zug.von_x > 7 || zug.von_y < 0 || zug.von_y > 7 || zug.nach_x < 0 ||
+        zug.nach_x > 7 || zug.nach_y < 0 || zug.nach_y > 7) {
         return false;
     }
     const int c = farbe == weiss ? 0 : 1;
@@ -182,9 +189,11 @@ bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zu
             const int b0 = zug.von_y * 8;
             const int turm = c == 0 ? 4 : -4;
             if (zug.von_x != 4 || zug.von_y != (c == 0 ? 7 : 0)) return false;
-            if (t == b0 + 6) return bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm;
+            if (t == b0 + 6)
+                return bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm;
             if (t == b0 + 2) {
-                return bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 && bb.code[b0] == turm;
+                return bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
+                       bb.code[b0] == turm;
             }
             return false;
         }

@@ -21,7 +21,8 @@ void bitbrett_aus(const brett_t* brett_p, bitbrett_t* bb);
 void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p);
 
 // The totals of punkte for the position with farbe to move; counts no evaluation.
-void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p);
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
+                    int* punkte_schwarz_p);
 
 // What the evaluations after the quiet moves of one position can share. After a quiet
 // move of farbe the enemy is to move, and the terms of each of its pieces but the pawns
@@ -30,14 +31,14 @@ void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
 // terms (a piece's value less a sixteenth per own neighbour) change only beside the squares
 // the move changes.
 struct kinder_wertung_t {
-    std::uint64_t belegt;     // the occupied squares before the move
-    std::uint64_t eigen;      // the mover's pieces
-    int nachbarwert[64];      // by square of the mover's pieces: their neighbour terms
-    int nachbarn_eigen;       // and their sum
+    std::uint64_t belegt;       // the occupied squares before the move
+    std::uint64_t eigen;        // the mover's pieces
+    int nachbarwert[64];        // by square of the mover's pieces: their neighbour terms
+    int nachbarn_eigen;         // and their sum
     int nachbarn_bauern_feind;  // those of the enemy's pawns
-    int wert[64];             // by square of an enemy piece: its value terms
-    std::uint64_t schlag[64];  // its capture targets
-    std::uint64_t abh[64];     // the squares whose change could change those
+    int wert[64];               // by square of an enemy piece: its value terms
+    std::uint64_t schlag[64];   // its capture targets
+    std::uint64_t abh[64];      // the squares whose change could change those
 };
 
 // Prepares k for the positions after the quiet moves of farbe in bb.
@@ -45,8 +46,8 @@ void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t
 
 // The totals of punkte_schnell(-farbe, kind) for kind, the position after a quiet move (no
 // capture) of farbe in the position k was prepared for.
-void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
-                 int* punkte_schwarz_p);
+void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind,
+                 int* punkte_weiss_p, int* punkte_schwarz_p);
 
 // A number that no static score of a quiet move (not a capture) of farbe in bb exceeds.
 int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe);

@@ -78,8 +78,8 @@ constexpr gleiter_t gleiter_bauen(const tabellen_t& t) {
     // Every occupancy of the line and of the square itself.
     for (int a = 0; a < 64; a++) {
         const int x = a % 8, y = a / 8;
-        const u64 linien[4] = {t.strahl[5][a] | t.strahl[7][a], t.strahl[4][a] | t.strahl[6][a], g.diagonale[0][a],
-                               g.diagonale[1][a]};
+        const u64 linien[4] = {t.strahl[5][a] | t.strahl[7][a], t.strahl[4][a] | t.strahl[6][a],
+                               g.diagonale[0][a], g.diagonale[1][a]};
         const int strahlen[4][2] = {{5, 7}, {4, 6}, {0, 3}, {1, 2}};
         for (int l = 0; l < 4; l++) {
             u64 felder[8]{};
@@ -109,7 +109,8 @@ constexpr gleiter_t gleiter_bauen(const tabellen_t& t) {
                     } else if (g.datei[y][i] != erste) {
                         throw "file table";
                     }
-                } else if (((g.reihe[x][diagonal_index(linien[l], belegt)] * datei_a) & linien[l]) != r) {
+                } else if (((g.reihe[x][diagonal_index(linien[l], belegt)] * datei_a) &
+                            linien[l]) != r) {
                     throw "diagonal table";
                 }
             }

@@ -15,22 +15,26 @@ using u64 = std::uint64_t;
 
 inline constexpr int wert_von[7] = {0, 10, 40, 50, 30, 400, 300};  // the base values by magnitude
 
-constexpr u64 bit(int a) { return u64{1} << a; }
-constexpr bool auf(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
+constexpr u64 bit(int a) {
+    return u64{1} << a;
+}
+constexpr bool auf(int x, int y) {
+    return x >= 0 && x <= 7 && y >= 0 && y <= 7;
+}
 
 // Ray directions: the bishop's four in its order, then the rook's four in its order.
 inline constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
 inline constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
 
 struct tabellen_t {
-    u64 nachbarn[64]{};         // the neighbour squares
-    u64 bereich[64]{};          // the blast area: the square and its neighbours
-    u64 springer[64]{};         // the knight's jumps
-    u64 strahl[8][64]{};        // the squares of a ray on the empty board
-    u64 laeufer_leer[64]{};     // the bishop's rays on the empty board
-    u64 turm_leer[64]{};        // the rook's rays on the empty board
-    bool aufsteigend[8]{};      // a ray runs towards higher square indices
-    u64 bauer_schlag[2][64]{};  // a pawn's capture squares, nothing from its last row
+    u64 nachbarn[64]{};           // the neighbour squares
+    u64 bereich[64]{};            // the blast area: the square and its neighbours
+    u64 springer[64]{};           // the knight's jumps
+    u64 strahl[8][64]{};          // the squares of a ray on the empty board
+    u64 laeufer_leer[64]{};       // the bishop's rays on the empty board
+    u64 turm_leer[64]{};          // the rook's rays on the empty board
+    bool aufsteigend[8]{};        // a ray runs towards higher square indices
+    u64 bauer_schlag[2][64]{};    // a pawn's capture squares, nothing from its last row
     int springer_ziele[64][9]{};  // the jumps in generation order, ended by -1
     int koenig_ziele[64][9]{};    // the king's steps in generation order, ended by -1
     int wert_nachbarn[7][9]{};    // base value less one sixteenth per own neighbour
@@ -49,11 +53,15 @@ inline constexpr u64 datei_a = 0x0101010101010101ULL;
 inline constexpr u64 datei_b = 0x0202020202020202ULL;
 inline constexpr u64 datei_drehen = 0x0080402010080400ULL;
 
-constexpr int reihe_index(int a, u64 belegt) { return static_cast<int>((belegt >> (a / 8 * 8 + 1)) & 63); }
+constexpr int reihe_index(int a, u64 belegt) {
+    return static_cast<int>((belegt >> (a / 8 * 8 + 1)) & 63);
+}
 constexpr int datei_index(int a, u64 belegt) {
     return static_cast<int>((((belegt >> (a % 8)) & datei_a) * datei_drehen) >> 58);
 }
-constexpr int diagonal_index(u64 diagonale, u64 belegt) { return static_cast<int>(((belegt & diagonale) * datei_b) >> 58); }
+constexpr int diagonal_index(u64 diagonale, u64 belegt) {
+    return static_cast<int>(((belegt & diagonale) * datei_b) >> 58);
+}
 
 struct gleiter_t {
     std::uint8_t reihe[8][64]{};  // [file][index]: the files reached along a rank
@@ -77,14 +85,23 @@ IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
            (gleiter.datei[a / 8][datei_index(a, belegt)] << (a % 8));
 }
 
-IMMER_INLINE int anzahl(u64 m) { return std::popcount(m); }
+IMMER_INLINE int anzahl(u64 m) {
+    return std::popcount(m);
+}
 
-constexpr u64 zeile(int y) { return u64{0xFF} << (8 * y); }
-constexpr u64 datei(int x) { return datei_a << x; }
+constexpr u64 zeile(int y) {
+    return u64{0xFF} << (8 * y);
+}
+constexpr u64 datei(int x) {
+    return datei_a << x;
+}
 
 // The signed base value of a code: positive for white pieces.
-inline constexpr int wert_nach_code[13] = {-300, -400, -30, -50, -40, -10, 0, 10, 40, 50, 30, 400, 300};
-constexpr int wert_signiert(int code) { return wert_nach_code[code + 6]; }
+inline constexpr int wert_nach_code[13] = {-300, -400, -30, -50, -40, -10, 0,
+                                           10,   40,   50,  30,  400, 300};
+constexpr int wert_signiert(int code) {
+    return wert_nach_code[code + 6];
+}
 
 // The blast areas of the kings on the squares of koenige.
 IMMER_INLINE u64 koenig_bereiche(u64 koenige) {

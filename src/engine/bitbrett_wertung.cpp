@@ -27,14 +27,14 @@ namespace {
 // king penalties of its captures.
 struct seite_t {
     const bitbrett_t& bb;
-    int c;          // colour index of the side
-    bool dran;      // it is to move
+    int c;      // colour index of the side
+    bool dran;  // it is to move
     u64 eigen, feind, leer, belegt;
-    u64 frei;       // squares outside the blast areas of the own kings
-    u64 fk;         // the enemy kings
-    u64 zone1;      // with one enemy king: the capture targets that cost a penalty
-    bool mehrere;   // more than one enemy king
-    bool strafbar;  // some enemy piece stands where a capture of it costs a penalty
+    u64 frei;        // squares outside the blast areas of the own kings
+    u64 fk;          // the enemy kings
+    u64 zone1;       // with one enemy king: the capture targets that cost a penalty
+    bool mehrere;    // more than one enemy king
+    bool strafbar;   // some enemy piece stands where a capture of it costs a penalty
     u64 strafziele;  // those enemy pieces
     int wert = 0;
     int strafen = 0;
@@ -65,7 +65,8 @@ struct seite_t {
     IMMER_INLINE int strafzahl(u64 schlag) const {
         if (!mehrere) return anzahl(schlag & zone1);
         int n = 0;
-        for (u64 k = fk; k; k &= k - 1) n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
+        for (u64 k = fk; k; k &= k - 1)
+            n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
         return n;
     }
 
@@ -76,7 +77,8 @@ struct seite_t {
             const int h = std::countr_zero(ziele);
             const u64 b = tab.bereich[h];
             int summe = 0;
-            for (u64 s = b & belegt; s; s &= s - 1) summe += wert_signiert(bb.code[std::countr_zero(s)]);
+            for (u64 s = b & belegt; s; s &= s - 1)
+                summe += wert_signiert(bb.code[std::countr_zero(s)]);
             int g = c == 0 ? -summe : summe;
             if (!(b & bit(a))) g -= wert_von[f];
             if (g > best) best = g;
@@ -102,7 +104,8 @@ struct seite_t {
         if (!p || aufnahme) return;
         const int n = anzahl(p);
         // The sum of the pawns' rows, from the rows' binary digits.
-        const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+        const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) +
+                           2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
                            4 * anzahl(p & 0xFFFFFFFF00000000ULL);
         u64 links, rechts, schritt, doppel;  // capture targets towards file a and file h; steps
         if (c == 0) {
@@ -125,7 +128,8 @@ struct seite_t {
         rechts &= feind;
         strafen += strafzahl(links) + strafzahl(rechts);
         if (!ohne_nachbarn_bauern) {
-            for (u64 r = p; r; r &= r - 1) wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+            for (u64 r = p; r; r &= r - 1)
+                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
         }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
@@ -154,7 +158,8 @@ struct seite_t {
             }
             for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
                 const int a = std::countr_zero(p);
-                if (!aus_vorrat(a)) figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
+                if (!aus_vorrat(a))
+                    figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
             }
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
@@ -167,13 +172,16 @@ struct seite_t {
                 // needs its reach.
                 for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
                     const int a = std::countr_zero(p);
-                    if (tab.laeufer_leer[a] & strafziele) strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
+                    if (tab.laeufer_leer[a] & strafziele)
+                        strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
                 }
                 for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
                     const int a = std::countr_zero(p);
-                    if (tab.turm_leer[a] & strafziele) strafen += strafzahl(turm_reichweite(a, belegt) & feind);
+                    if (tab.turm_leer[a] & strafziele)
+                        strafen += strafzahl(turm_reichweite(a, belegt) & feind);
                 }
-                for (u64 p = bb.figuren[c][3]; p; p &= p - 1) strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
+                for (u64 p = bb.figuren[c][3]; p; p &= p - 1)
+                    strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
             }
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
@@ -182,7 +190,8 @@ struct seite_t {
             const u64 n = tab.nachbarn[a];
             const int zusatz = 10 * anzahl(n & leer);
             int neben = 0;
-            for (u64 s = n & feind; s; s &= s - 1) neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+            for (u64 s = n & feind; s; s &= s - 1)
+                neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -192,7 +201,8 @@ struct seite_t {
                 const int rook = c == 0 ? 4 : -4;
                 if (a == reihe * 8 + 4) {
                     const int b0 = reihe * 8;
-                    if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == rook) q++;
+                    if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == rook)
+                        q++;
                     if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
                         bb.code[b0] == rook) {
                         q++;
@@ -200,11 +210,13 @@ struct seite_t {
                 }
                 droh = 10 * q + schlag_gewinn(a, 6, schlag);
             }
-            const int nachbarwert = ohne_nachbarn_figuren ? 0 : tab.wert_nachbarn[6][anzahl(n & eigen)];
+            const int nachbarwert =
+                ohne_nachbarn_figuren ? 0 : tab.wert_nachbarn[6][anzahl(n & eigen)];
             const int beitrag = zusatz + nachbarwert + (droh - neben) / 2;
             wert += beitrag;
             // On its first square the king's castling depends on its whole row.
-            if (aufnahme) aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
+            if (aufnahme)
+                aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
         }
     }
 };
@@ -238,17 +250,22 @@ IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kind
 
 // The totals of punkte. With vorrat, the terms of the pieces of the side to move but its
 // pawns come from vorrat when they depend on no square in geaendert.
-IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t* vorrat,
-                                 u64 geaendert, int* punkte_weiss_p, int* punkte_schwarz_p) {
+IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
+                                 const kinder_wertung_t* vorrat, u64 geaendert, int* punkte_weiss_p,
+                                 int* punkte_schwarz_p) {
     const u64 belegt = bb.alle[0] | bb.alle[1];
-    const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]), koenig_bereiche(bb.figuren[1][6])};
+    const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]),
+                                koenig_bereiche(bb.figuren[1][6])};
     int summe[2] = {0, 0};
     for (int c = 0; c < 2; c++) {
         const int e = 1 - c;
         const u64 fk = bb.figuren[e][6];
         const u64 frei = ~koenig_zone[c];
-        seite_t s{bb, c, (c == 0) == (farbe == weiss), bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk,
-                  0, false, false, 0};
+        seite_t s{bb,         c,          (c == 0) == (farbe == weiss),
+                  bb.alle[c], bb.alle[e], ~belegt,
+                  belegt,     frei,       fk,
+                  0,          false,      false,
+                  0};
         s.mehrere = (fk & (fk - 1)) != 0;
         if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
         s.strafziele = koenig_zone[e] & frei & bb.alle[e];
@@ -264,9 +281,11 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb, const k
             } else {
                 s.ohne_nachbarn_figuren = true;
                 u64 umgebung = geaendert;
-                for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[std::countr_zero(g)];
+                for (u64 g = geaendert; g; g &= g - 1)
+                    umgebung |= tab.nachbarn[std::countr_zero(g)];
                 int vorher = 0;
-                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1) vorher += vorrat->nachbarwert[std::countr_zero(m)];
+                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1)
+                    vorher += vorrat->nachbarwert[std::countr_zero(m)];
                 s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
@@ -299,28 +318,35 @@ int bauern_zusatz_fern(int c, u64 p) {
 // The squares a piece could capture on from a on the empty board.
 u64 angriff_leer(int c, int f, int a) {
     switch (f) {
-        case 1: return tab.bauer_schlag[c][a];
-        case 2: return tab.laeufer_leer[a];
-        case 3: return tab.springer[a];
-        case 4: return tab.turm_leer[a];
-        case 5: return tab.laeufer_leer[a] | tab.turm_leer[a];
-        default: return tab.nachbarn[a];
+        case 1:
+            return tab.bauer_schlag[c][a];
+        case 2:
+            return tab.laeufer_leer[a];
+        case 3:
+            return tab.springer[a];
+        case 4:
+            return tab.turm_leer[a];
+        case 5:
+            return tab.laeufer_leer[a] | tab.turm_leer[a];
+        default:
+            return tab.nachbarn[a];
     }
 }
-
 
 }  // namespace
 
 // On x86-64 the evaluation is built twice, with and without the bit-count instruction, and
 // the loader picks the one the processor has; elsewhere the compiler's own choice serves.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
 #define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
 #else
 #define GLIMMERWICK_BITZAEHLEN
 #endif
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p, int* punkte_schwarz_p) {
+void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
+                    int* punkte_schwarz_p) {
     punkte_rechnen(farbe, bb, nullptr, 0, punkte_weiss_p, punkte_schwarz_p);
 }
 
@@ -340,9 +366,10 @@ void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t
 }
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind, int* punkte_weiss_p,
-                 int* punkte_schwarz_p) {
-    punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p, punkte_schwarz_p);
+void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind,
+                 int* punkte_weiss_p, int* punkte_schwarz_p) {
+    punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p,
+                   punkte_schwarz_p);
 }
 
 int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
@@ -371,10 +398,12 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
     const u64 feind_bauern = bb.figuren[o][1];
     const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
-    tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) + 25 * anzahl(feind_bauern & feind_vorletzte);
+    tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) +
+            25 * anzahl(feind_bauern & feind_vorletzte);
     tief += n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     const u64 koenige = bb.figuren[o][6];
-    if (!koenige) return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
+    if (!koenige)
+        return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
         int neben = 400;
         for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {

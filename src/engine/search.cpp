@@ -144,10 +144,13 @@ int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug) {
     return (pw - ps) * farbe;
 }
 
-bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) { return bb.code[zug.nach_y * 8 + zug.nach_x] != 0; }
+bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
+    return bb.code[zug.nach_y * 8 + zug.nach_x] != 0;
+}
 
 // The static score of a quiet move, with the terms kept for the quiet moves of bb.
-int statisch_ruhig(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t& vorrat, const zug_t& zug) {
+int statisch_ruhig(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t& vorrat,
+                   const zug_t& zug) {
     bitbrett_t kind = bb;
     bitbrett_anwenden(&kind, &zug);
     int pw, ps;
@@ -163,7 +166,8 @@ void alle_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausse
     for (int i = 0; i < z->anzahl; i++) {
         if (i == ausser) continue;
         const zug_t& zug = z->zug[i];
-        z->punkte[i] = ist_schlag(bb, zug) ? statisch(farbe, bb, zug) : statisch_ruhig(farbe, bb, vorrat, zug);
+        z->punkte[i] =
+            ist_schlag(bb, zug) ? statisch(farbe, bb, zug) : statisch_ruhig(farbe, bb, vorrat, zug);
     }
     laeuft();
 }
@@ -199,7 +203,8 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // not change the result (the first generated of equal best scores is kept by its index),
 // so the move that reached beta at the last leaf on this level is scored first, then the
 // captures, which most often reach beta, then the quiet moves.
-int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb, zug_t* zugliste) {
+int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb,
+          zug_t* zugliste) {
     // The refutation is tried before the moves are generated: most often it settles the leaf.
     const zug_t widerlegt = widerlegung[ebene];
     const bool versuchen = zug_erzeugt_schnell(bb, farbe, widerlegt);
@@ -228,7 +233,8 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
                 kinder_vorbereiten(bb, farbe, &vorrat);
                 vorbereitet = true;
             }
-            const int s = schlag ? statisch(farbe, bb, zuege[i]) : statisch_ruhig(farbe, bb, vorrat, zuege[i]);
+            const int s = schlag ? statisch(farbe, bb, zuege[i])
+                                 : statisch_ruhig(farbe, bb, vorrat, zuege[i]);
             if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
                 beste_punkte = s;
                 beste = i;
@@ -249,8 +255,8 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
 // file). The moves are those of the node's order after the first searched one, skipped ones
 // left out; their results are merged strictly in that order, as the loop of knoten would.
 struct teilung_t {
-    std::atomic<bool> belegt{false};  // the slot is taken
-    std::atomic<bool> aktiv{false};   // helpers may join
+    std::atomic<bool> belegt{false};   // the slot is taken
+    std::atomic<bool> aktiv{false};    // helpers may join
     std::atomic<bool> abbruch{false};  // the node has cut off, or will be thrown away
     teilung_t* eltern = nullptr;       // the split its owner works for
     farbname_t farbe = weiss;
@@ -360,7 +366,8 @@ int teilung_arbeiten(teilung_t* t) {
         t->linie[k] = linie;
         t->fertig[k] = true;
         for (int m = k + 1; m < t->anzahl; m++) {
-            if (t->schranke[m].load(std::memory_order_relaxed) < wert) t->schranke[m].store(wert, std::memory_order_relaxed);
+            if (t->schranke[m].load(std::memory_order_relaxed) < wert)
+                t->schranke[m].store(wert, std::memory_order_relaxed);
         }
         zusammenfuehren(t);
     }
@@ -377,11 +384,13 @@ int teilung_arbeiten(teilung_t* t) {
 // for its helpers, helps them with their own splits and so is never held up by other work.
 bool helfen(const teilung_t* vorfahr) {
     for (teilung_t& t : teilungen) {
-        if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed)) continue;
+        if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed))
+            continue;
         {
             std::lock_guard<std::mutex> l(t.m);
-            if (!t.aktiv.load(std::memory_order_relaxed) || t.naechste.load(std::memory_order_relaxed) >= t.anzahl ||
-                abgebrochen(&t) || (vorfahr && !unter(&t, vorfahr))) {
+            if (!t.aktiv.load(std::memory_order_relaxed) ||
+                t.naechste.load(std::memory_order_relaxed) >= t.anzahl || abgebrochen(&t) ||
+                (vorfahr && !unter(&t, vorfahr))) {
                 continue;
             }
             t.laufend++;
@@ -463,7 +472,9 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
         }
         if (!helfen(t)) {
             std::unique_lock<std::mutex> l(t->m);
-            if (t->frei.wait_for(l, std::chrono::microseconds(100), [&] { return t->laufend == 0; })) break;
+            if (t->frei.wait_for(l, std::chrono::microseconds(100),
+                                 [&] { return t->laufend == 0; }))
+                break;
         }
         laeuft();
     }
@@ -486,10 +497,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     // The refutation tried first (see the top of this file): only below the root, and on
     // the root side's levels only when beta <= 2501. It is tried before the moves are
     // generated, which it often makes needless.
-    if (ebene == 1 && wurzel_schranke) beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
+    if (ebene == 1 && wurzel_schranke)
+        beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
     const zug_t widerlegt = widerlegung[ebene];
-    const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert && (!gerade || beta <= 2501) &&
-                           zug_erzeugt_schnell(bb, farbe, widerlegt);
+    const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert &&
+                           (!gerade || beta <= 2501) && zug_erzeugt_schnell(bb, farbe, widerlegt);
     bool zuerst_gesucht = false;
     int zuerst_punkte = 0;
     int zuerst_wert = 0;
@@ -511,7 +523,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
                 bitbrett_t kind = bb;
                 bitbrett_anwenden(&kind, &widerlegt);
                 const int a = startwert > alpha ? startwert : alpha;
-                zuerst_wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
+                zuerst_wert =
+                    -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
             }
             if (zuerst_wert >= beta) {
                 laeuft();
@@ -533,8 +546,9 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     int besser = -1;  // the move that was not, with its value and line
     int besser_wert = 0;
     linie_t linie_besser;
-    if (tiefe == 1 && ebene >= 2 && alpha > startwert && (!zuerst_gesucht || zuerst_wert <= alpha) &&
-        zuletzt_unter_alpha[ebene] && (!gerade || ruhig_hoechstens(bb, farbe) <= 2500)) {
+    if (tiefe == 1 && ebene >= 2 && alpha > startwert &&
+        (!zuerst_gesucht || zuerst_wert <= alpha) && zuletzt_unter_alpha[ebene] &&
+        (!gerade || ruhig_hoechstens(bb, farbe) <= 2500)) {
         geprueft = true;
         std::fill_n(unter_alpha.begin(), z.anzahl, false);
         bool alle = true;
@@ -564,7 +578,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             zug_anhaengen(linie_besser.data(), &zug);
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &zug);
-            const int wert = -knoten(-farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
+            const int wert =
+                -knoten(-farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
             if (wert <= alpha) {
                 unter_alpha[i] = true;
             } else {
@@ -645,8 +660,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         if (!geteilt && tiefe >= 3 && ebene > 0 && j + 1 < platziert &&
             untaetig.load(std::memory_order_relaxed) > 0) {
             geteilt = true;
-            if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1, platziert,
-                       &best, &gesetzt, &linie_max)) {
+            if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1,
+                       platziert, &best, &gesetzt, &linie_max)) {
                 break;
             }
         }
@@ -689,7 +704,7 @@ wurzel_t wurzel;
 struct pool_t {
     static constexpr int max_threads = 256;
     std::mutex m;
-    std::condition_variable arbeit;  // a search is waiting for workers
+    std::condition_variable arbeit;   // a search is waiting for workers
     std::condition_variable meldung;  // a worker finished a move or its share
     std::array<std::thread, max_threads> threads;
     int anzahl = 0;
@@ -780,7 +795,8 @@ void arbeiter(int nummer) {
 
 // The root on several threads: the same moves, values, line and display as knoten at
 // level 0.
-int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb, zug_t* zugliste) {
+int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
+                    zug_t* zugliste) {
     const int startwert = -10000;
     zuege_t z;
     zuege_bewerten(farbe, bb, &z);

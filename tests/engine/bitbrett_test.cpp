@@ -1,12 +1,13 @@
 // The bit-set layer against the literal functions: evaluation, move application and move
 // generation must agree on every position.
+#include "engine/bitbrett.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
 #include "engine/apply.h"
-#include "engine/bitbrett.h"
 #include "engine/board.h"
 #include "engine/eval.h"
 #include "engine/movegen.h"
@@ -42,7 +43,8 @@ void vergleichen(const brett_t& b, const std::string& name) {
             bitbrett_anwenden(&kind_bb, &zuege[i]);
             bitbrett_t erwartet;
             bitbrett_aus(&kind, &erwartet);
-            for (int a = 0; a < 64; a++) ASSERT_EQ(kind_bb.code[a], kind[a]) << name << " move " << i;
+            for (int a = 0; a < 64; a++)
+                ASSERT_EQ(kind_bb.code[a], kind[a]) << name << " move " << i;
             if (b[feld(zuege[i].nach_x, zuege[i].nach_y)] == 0) {
                 // After a quiet move, the evaluation that reuses the terms kept before it,
                 // and the bound on the quiet moves' scores.
@@ -54,7 +56,8 @@ void vergleichen(const brett_t& b, const std::string& name) {
             }
             for (int c = 0; c < 2; c++) {
                 ASSERT_EQ(kind_bb.alle[c], erwartet.alle[c]) << name << " move " << i;
-                for (int f = 1; f <= 6; f++) ASSERT_EQ(kind_bb.figuren[c][f], erwartet.figuren[c][f]) << name;
+                for (int f = 1; f <= 6; f++)
+                    ASSERT_EQ(kind_bb.figuren[c][f], erwartet.figuren[c][f]) << name;
             }
         }
         // Every other move from an occupied square is not one of them.
@@ -62,11 +65,14 @@ void vergleichen(const brett_t& b, const std::string& name) {
             if (b[von] == 0) continue;
             for (int nach = 0; nach < 64; nach++) {
                 const zug_t zug{von % 8, von / 8, nach % 8, nach / 8};
-                const bool erzeugt = std::find(zuege.begin(), zuege.begin() + n, zug) != zuege.begin() + n;
-                ASSERT_EQ(zug_erzeugt_schnell(bb, seite, zug), erzeugt) << name << " " << von << "-" << nach;
+                const bool erzeugt =
+                    std::find(zuege.begin(), zuege.begin() + n, zug) != zuege.begin() + n;
+                ASSERT_EQ(zug_erzeugt_schnell(bb, seite, zug), erzeugt)
+                    << name << " " << von << "-" << nach;
             }
         }
-        for (const zug_t& fremd : {zug_t{-1, 0, 0, 0}, zug_t{4, 7, 4, 8}, zug_t{8, 0, 0, 0}, zug_t{0, -1, 0, 0}}) {
+        for (const zug_t& fremd :
+             {zug_t{-1, 0, 0, 0}, zug_t{4, 7, 4, 8}, zug_t{8, 0, 0, 0}, zug_t{0, -1, 0, 0}}) {
             ASSERT_FALSE(zug_erzeugt_schnell(bb, seite, fremd)) << name;
         }
     }

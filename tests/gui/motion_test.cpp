@@ -1,4 +1,6 @@
 // The move animation and the thinking animation, by the clock and by their state.
+#include "gui/motion.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include "gfx_test_util.h"
 #include "gui/geometry.h"
 #include "gui/gui.h"
-#include "gui/motion.h"
 #include "gui/startup.h"
 #include "gui/thinking.h"
 #include "gui/ui_state.h"
@@ -100,9 +101,14 @@ TEST_F(Motion, QuakeStrengthAndItsCap) {
         // The moving piece's own square counts nothing even when it is a neighbour.
         {"king takes beside itself", {{feld(3, 4), 6}, {feld(4, 3), -1}}, {3, 4, 4, 3}, 9},
         {"queen into a crowd, capped at the square width",
-         {{feld(0, 4), 5}, {feld(4, 4), -1}, {feld(3, 3), -5}, {feld(5, 5), -6}, {feld(4, 5), -5},
+         {{feld(0, 4), 5},
+          {feld(4, 4), -1},
+          {feld(3, 3), -5},
+          {feld(5, 5), -6},
+          {feld(4, 5), -5},
           {feld(5, 3), -4}},
-         {0, 4, 4, 4}, 25},
+         {0, 4, 4, 4},
+         25},
     };
     for (const auto& f : faelle) {
         brett_t b{};

@@ -83,7 +83,8 @@ int befehl_search(const optionen_t& o, bool hint) {
     bewertungen_anzahl = 0;
     const auto t0 = std::chrono::steady_clock::now();
     computer_zug(o.seite, o.tiefe, &o.brett, &zug, &punkte_int, hint ? 0 : 1);
-    const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
+    const auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0);
 
     std::printf("move %s\n", zug.von_x == -1 ? "-" : notation(zug, o.seite, o.brett).c_str());
     std::printf("score %d\n", punkte_int);
@@ -126,7 +127,8 @@ int befehl_bench(const optionen_t& o) {
         auto t0 = std::chrono::steady_clock::now();
         computer_zug(seite, tiefe, &b, &zug, &punkte_int, 0);
         const double d =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
         ms += d;
         knoten += bewertungen_anzahl;
         const unsigned long long eigene = bewertungen_anzahl;
@@ -137,15 +139,19 @@ int befehl_bench(const optionen_t& o) {
             int punkte_t = 0;
             t0 = std::chrono::steady_clock::now();
             computer_zug(seite, tiefe, &b, &zug_t_, &punkte_t, 0);
-            dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+            dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                     .count();
         }
         ms_threads += dt;
         std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms with %d thread%s\n", s.name,
-                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads, threads == 1 ? "" : "s");
+                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads,
+                    threads == 1 ? "" : "s");
     }
     such_threads = o.threads;
-    std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten, ms > 0 ? knoten / ms * 1000 : 0.0);
-    std::printf("time %.1f ms on 1 thread, %.1f ms on %d thread%s\n", ms, ms_threads, threads, threads == 1 ? "" : "s");
+    std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten,
+                ms > 0 ? knoten / ms * 1000 : 0.0);
+    std::printf("time %.1f ms on 1 thread, %.1f ms on %d thread%s\n", ms, ms_threads, threads,
+                threads == 1 ? "" : "s");
     return 0;
 }
 
