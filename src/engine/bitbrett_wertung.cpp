@@ -23,6 +23,15 @@ using namespace bitbrett_intern;
 
 namespace {
 
+// The advance bonus of the pawns p of colour c by their rows alone, as away from the row
+// before promotion: the sum of the rows from the rows' binary digits.
+IMMER_INLINE int bauern_zusatz_fern(int c, u64 p) {
+    const int n = anzahl(p);
+    const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
+                       4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+    return c == 0 ? 30 * n - 5 * zeilen : 5 * zeilen - 5 * n;
+}
+
 // What one side adds to the totals: summe[own] gets its pieces' values, summe[enemy] the
 // king penalties of its captures.
 struct seite_t {
@@ -102,22 +111,18 @@ struct seite_t {
     IMMER_INLINE void bauern() {
         const u64 p = bb.figuren[c][1];
         if (!p || aufnahme) return;
-        const int n = anzahl(p);
-        // The sum of the pawns' rows, from the rows' binary digits.
-        const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) +
-                           2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
-                           4 * anzahl(p & 0xFFFFFFFF00000000ULL);
+        // One row short of promotion with the square ahead free: 85 in place of 25.
+        wert += bauern_zusatz_fern(c, p);
         u64 links, rechts, schritt, doppel;  // capture targets towards file a and file h; steps
         if (c == 0) {
-            // One row short of promotion with the square ahead free: 85 in place of 25.
-            wert += 30 * n - 5 * zeilen + 60 * anzahl(p & zeile(1) & (leer << 8));
+            wert += 60 * anzahl(p & zeile(1) & (leer << 8));
             const u64 q = p & ~zeile(0);
             links = (q & ~datei(0)) >> 9;
             rechts = (q & ~datei(7)) >> 7;
             schritt = q & (leer << 8);
             doppel = schritt & zeile(6) & (leer << 16);
         } else {
-            wert += 5 * zeilen - 5 * n + 60 * anzahl(p & zeile(6) & (leer >> 8));
+            wert += 60 * anzahl(p & zeile(6) & (leer >> 8));
             const u64 q = p & ~zeile(7);
             links = (q & ~datei(0)) << 7;
             rechts = (q & ~datei(7)) << 9;
@@ -234,16 +239,21 @@ IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
     return n;
 }
 
-// The terms of the side to move in bb, piece by piece, as kinder_wertung_t keeps them.
-IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kinder_wertung_t* k) {
-    const int c = farbe == weiss ? 0 : 1;
+// Side c of bb, frei being the squares outside the blast areas of its own kings.
+IMMER_INLINE seite_t seite_machen(const bitbrett_t& bb, int c, bool dran, u64 frei) {
     const int e = 1 - c;
     const u64 belegt = bb.alle[0] | bb.alle[1];
     const u64 fk = bb.figuren[e][6];
-    const u64 frei = ~koenig_bereiche(bb.figuren[c][6]);
-    seite_t s{bb, c, true, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
+    seite_t s{bb, c, dran, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
     s.mehrere = (fk & (fk - 1)) != 0;
     if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+    return s;
+}
+
+// The terms of the side to move in bb, piece by piece, as kinder_wertung_t keeps them.
+IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kinder_wertung_t* k) {
+    const int c = farbe == weiss ? 0 : 1;
+    seite_t s = seite_machen(bb, c, true, ~koenig_bereiche(bb.figuren[c][6]));
     s.aufnahme = k;
     s.rechnen();
 }
@@ -259,16 +269,8 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
     int summe[2] = {0, 0};
     for (int c = 0; c < 2; c++) {
         const int e = 1 - c;
-        const u64 fk = bb.figuren[e][6];
-        const u64 frei = ~koenig_zone[c];
-        seite_t s{bb,         c,          (c == 0) == (farbe == weiss),
-                  bb.alle[c], bb.alle[e], ~belegt,
-                  belegt,     frei,       fk,
-                  0,          false,      false,
-                  0};
-        s.mehrere = (fk & (fk - 1)) != 0;
-        if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
-        s.strafziele = koenig_zone[e] & frei & bb.alle[e];
+        seite_t s = seite_machen(bb, c, (c == 0) == (farbe == weiss), ~koenig_zone[c]);
+        s.strafziele = koenig_zone[e] & s.frei & bb.alle[e];
         s.strafbar = s.strafziele != 0;
         if (vorrat) {
             // A quiet move changes no neighbour of the enemy's pieces, and only the mover's
@@ -304,15 +306,6 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
     if (!weiss_hat_koenig && !schwarz_hat_koenig) punkte_weiss = punkte_schwarz = 0;
     *punkte_weiss_p = punkte_weiss;
     *punkte_schwarz_p = punkte_schwarz;
-}
-
-// The advance bonus of the pawns p of colour c, each as on its row away from the row before
-// promotion.
-int bauern_zusatz_fern(int c, u64 p) {
-    const int n = anzahl(p);
-    const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
-                       4 * anzahl(p & 0xFFFFFFFF00000000ULL);
-    return c == 0 ? 30 * n - 5 * zeilen : 5 * zeilen - 5 * n;
 }
 
 // The squares a piece could capture on from a on the empty board.
