@@ -134,27 +134,22 @@ struct zuege_t {
     int anzahl;
 };
 
-// The static score of a move for its mover.
-int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug) {
-    bitbrett_t kind = bb;
-    bitbrett_anwenden(&kind, &zug);
-    int pw, ps;
-    punkte_schnell(-farbe, kind, &pw, &ps);
-    gezaehlt++;
-    return (pw - ps) * farbe;
-}
-
 bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
     return bb.code[zug.nach_y * 8 + zug.nach_x] != 0;
 }
 
-// The static score of a quiet move, with the terms kept for the quiet moves of bb.
-int statisch_ruhig(farbname_t farbe, const bitbrett_t& bb, const kinder_wertung_t& vorrat,
-                   const zug_t& zug) {
+// The static score of a move for its mover. With vorrat, the terms kept for the quiet moves
+// of bb, a quiet move's evaluation reuses them.
+[[gnu::always_inline]] inline int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug,
+                                           const kinder_wertung_t* vorrat = nullptr) {
     bitbrett_t kind = bb;
     bitbrett_anwenden(&kind, &zug);
     int pw, ps;
-    punkte_kind(vorrat, farbe, kind, &pw, &ps);
+    if (vorrat && !ist_schlag(bb, zug)) {
+        punkte_kind(*vorrat, farbe, kind, &pw, &ps);
+    } else {
+        punkte_schnell(-farbe, kind, &pw, &ps);
+    }
     gezaehlt++;
     return (pw - ps) * farbe;
 }
@@ -164,10 +159,7 @@ void alle_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausse
     kinder_wertung_t vorrat;
     kinder_vorbereiten(bb, farbe, &vorrat);
     for (int i = 0; i < z->anzahl; i++) {
-        if (i == ausser) continue;
-        const zug_t& zug = z->zug[i];
-        z->punkte[i] =
-            ist_schlag(bb, zug) ? statisch(farbe, bb, zug) : statisch_ruhig(farbe, bb, vorrat, zug);
+        if (i != ausser) z->punkte[i] = statisch(farbe, bb, z->zug[i], &vorrat);
     }
     laeuft();
 }
@@ -233,8 +225,7 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
                 kinder_vorbereiten(bb, farbe, &vorrat);
                 vorbereitet = true;
             }
-            const int s = schlag ? statisch(farbe, bb, zuege[i])
-                                 : statisch_ruhig(farbe, bb, vorrat, zuege[i]);
+            const int s = statisch(farbe, bb, zuege[i], vorbereitet ? &vorrat : nullptr);
             if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
                 beste_punkte = s;
                 beste = i;
