@@ -122,15 +122,9 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
                     schlag[ns++] = *ziele;
                 }
             }
-            if (f == 6 && x == 4 && y == (c == 0 ? 7 : 0)) {
-                const int b0 = y * 8;
-                const int turm = c == 0 ? 4 : -4;
-                if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm)
-                    zug_setzen(z++, x, y, b0 + 6);
-                if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
-                    bb.code[b0] == turm) {
-                    zug_setzen(z++, x, y, b0 + 2);
-                }
+            if (f == 6 && a == koenig_start(c)) {
+                if (rochade_frei(bb, c, false)) zug_setzen(z++, x, y, a + 2);
+                if (rochade_frei(bb, c, true)) zug_setzen(z++, x, y, a - 2);
             }
         } else if (f >= 2 && f <= 5) {
             const int d0 = f == 4 ? 4 : 0;
@@ -186,15 +180,9 @@ bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zu
             return ((laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt)) & ziel) != 0;
         default: {
             if (tab.nachbarn[a] & ziel) return true;
-            const int b0 = zug.von_y * 8;
-            const int turm = c == 0 ? 4 : -4;
-            if (zug.von_x != 4 || zug.von_y != (c == 0 ? 7 : 0)) return false;
-            if (t == b0 + 6)
-                return bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm;
-            if (t == b0 + 2) {
-                return bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
-                       bb.code[b0] == turm;
-            }
+            if (a != koenig_start(c)) return false;
+            if (t == a + 2) return rochade_frei(bb, c, false);
+            if (t == a - 2) return rochade_frei(bb, c, true);
             return false;
         }
     }

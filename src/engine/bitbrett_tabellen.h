@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "bitbrett.h"
+
 namespace bitbrett_intern {
 
 using u64 = std::uint64_t;
@@ -108,6 +110,20 @@ IMMER_INLINE u64 koenig_bereiche(u64 koenige) {
     u64 m = 0;
     for (; koenige; koenige &= koenige - 1) m |= tab.bereich[std::countr_zero(koenige)];
     return m;
+}
+
+// The king's first square for colour index c, and whether that king may castle towards
+// the h file (lang false) or the a file: the squares between it and the rook's corner are
+// empty and the corner holds a rook of its colour.
+constexpr int koenig_start(int c) {
+    return c == 0 ? 60 : 4;
+}
+IMMER_INLINE bool rochade_frei(const bitbrett_t& bb, int c, bool lang) {
+    const int b0 = c == 0 ? 56 : 0;
+    const int turm = c == 0 ? 4 : -4;
+    if (!lang) return bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == turm;
+    return bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
+           bb.code[b0] == turm;
 }
 
 }  // namespace bitbrett_intern

@@ -202,17 +202,8 @@ struct seite_t {
             int droh = 0;
             if (dran) {
                 int q = anzahl(n & leer);
-                const int reihe = c == 0 ? 7 : 0;
-                const int rook = c == 0 ? 4 : -4;
-                if (a == reihe * 8 + 4) {
-                    const int b0 = reihe * 8;
-                    if (bb.code[b0 + 5] == 0 && bb.code[b0 + 6] == 0 && bb.code[b0 + 7] == rook)
-                        q++;
-                    if (bb.code[b0 + 3] == 0 && bb.code[b0 + 2] == 0 && bb.code[b0 + 1] == 0 &&
-                        bb.code[b0] == rook) {
-                        q++;
-                    }
-                }
+                if (a == koenig_start(c))
+                    q += rochade_frei(bb, c, false) + rochade_frei(bb, c, true);
                 droh = 10 * q + schlag_gewinn(a, 6, schlag);
             }
             const int nachbarwert =
@@ -220,8 +211,7 @@ struct seite_t {
             const int beitrag = zusatz + nachbarwert + (droh - neben) / 2;
             wert += beitrag;
             // On its first square the king's castling depends on its whole row.
-            if (aufnahme)
-                aufnehmen(a, beitrag, n, schlag, a == (c == 0 ? 60 : 4) ? zeile(a / 8) : 0);
+            if (aufnahme) aufnehmen(a, beitrag, n, schlag, a == koenig_start(c) ? zeile(a / 8) : 0);
         }
     }
 };
