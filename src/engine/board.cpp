@@ -83,3 +83,9 @@ int hat_koenig(farbname_t farbe, const brett_t* brett_p) {
 }
 
 const char* string_farbname(int farbname) { return farbname == 1 ? weiss_string : schwarz_string; }
+
+int history_anzahl() {
+    int n = 0;
+    while (n < history_laenge && history[n].von_x != -1) n++;
+    return n;
+}

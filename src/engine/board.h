@@ -23,6 +23,9 @@ extern farbname_t farbe;     // the colour that moves first
 extern int tiefe;            // difficulty: the computer's search depth, 0..6
 extern int spiel;            // 1 while a game is played, 0 in the main menu
 
+// Number of moves in the game record (entries before the first with von_x == -1).
+int history_anzahl();
+
 // One-time set-up at program start: tables, the standard position, default settings.
 void newGame();
 

@@ -4,7 +4,6 @@
 
 #include "engine/board.h"
 #include "engine/computer.h"
-#include "engine/record.h"
 #include "font/font.h"
 #include "geometry.h"
 #include "gfx/blit.h"

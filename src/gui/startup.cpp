@@ -9,8 +9,8 @@
 #include "font/font.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
-#include "gui/events.h"
 #include "gui/pictures.h"
+#include "gui/waits.h"
 
 int fullscreen = 0;
 
@@ -27,5 +27,5 @@ void init_gui() {
     InitFont2(FontLarge);
     check_font(InternalFont, small_dir.data(), "SmallStone.png");
     check_font(*FontLarge, DATAPATH.data(), "StoneFont.png");
-    SDL_SetEventFilter(HandleEvents);  // last: no event is handled before all is ready
+    SDL_SetEventFilter(event_filter);  // last: no event is handled before all is ready
 }

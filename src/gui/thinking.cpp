@@ -3,12 +3,12 @@
 #include <atomic>
 #include <cstdint>
 
-#include "events.h"
 #include "geometry.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "pictures.h"
 #include "ui_state.h"
+#include "waits.h"
 
 int animCounter = 0;
 

@@ -1,8 +1,11 @@
 // The turn loop's waits and the pointer-event switch.
 #include <SDL.h>
 
-#include "events.h"
 #include "gui.h"
+#include "waits.h"
+
+SDL_Event event;
+SDL_EventFilter event_filter = nullptr;
 
 void zeiger_schalten(int an) {
     if (an) {

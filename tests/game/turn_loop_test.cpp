@@ -5,8 +5,8 @@
 #include "engine/board.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
-#include "engine/record.h"
-#include "engine/turn_loop.h"
+#include "game/record.h"
+#include "game/turn_loop.h"
 #include "fake_gui.h"
 #include "gui/ui_state.h"
 

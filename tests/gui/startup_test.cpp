@@ -13,12 +13,15 @@
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "gfx_test_util.h"
-#include "gui/events.h"
 #include "gui/pictures.h"
+#include "gui/waits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Stands in for the game's event filter.
+int test_filter(const SDL_Event*) { return 1; }
 
 // A font strip file with glyphs "!" (3 columns) and the double quote (4 columns).
 void write_strip(const fs::path& file) {
@@ -49,6 +52,7 @@ class InitGui : public testing::Test {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         DATAPATH = PATH[0];
         fullscreen = 0;
+        event_filter = test_filter;
     }
     ScratchDir dir;
 };
@@ -95,7 +99,7 @@ TEST_F(InitGui, LoadsEverythingFromTheWorkingDirectory) {
     EXPECT_EQ(FontLarge->runs, 3);
     EXPECT_EQ(FontLarge->h, 5);
 
-    EXPECT_EQ(SDL_GetEventFilter(), &HandleEvents);
+    EXPECT_EQ(SDL_GetEventFilter(), &test_filter);
 }
 
 class InitGuiMissing : public InitGui, public testing::WithParamInterface<const char*> {};
@@ -117,11 +121,5 @@ INSTANTIATE_TEST_SUITE_P(Files, InitGuiMissing,
                              std::string name = info.param;
                              return name.substr(0, name.find('.'));
                          });
-
-TEST(HandleEvents, KeepsEveryEventForNow) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    EXPECT_EQ(HandleEvents(&e), 1);
-}
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The game: command line, set-up, and the first turn loop, whose human wait is the menu.
-#include "board.h"
+#include "engine/board.h"
 #include "command_line.h"
+#include "events.h"
 #include "gui/gui.h"
+#include "gui/startup.h"
+#include "gui/waits.h"
 #include "stack.h"
 #include "turn_loop.h"
 
@@ -9,6 +12,7 @@ int main(int /*argc*/, char** argv) {
     stapel_vergroessern(argv);
     ReadCommandLine(argv);
     newGame();
+    event_filter = HandleEvents;
     init_gui();
     such_anzeige_installieren();
     sub_main(farbe, tiefe, &brett);

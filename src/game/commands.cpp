@@ -6,24 +6,24 @@
 #include <cstdlib>
 #include <utility>
 
-#include "board_view.h"
+#include "gui/board_view.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
-#include "engine/record.h"
-#include "engine/turn_loop.h"
+#include "record.h"
+#include "turn_loop.h"
 #include "font/font.h"
-#include "geometry.h"
+#include "gui/geometry.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
 #include "gfx/video.h"
-#include "gui.h"
+#include "gui/gui.h"
 #include "hit_test.h"
-#include "pictures.h"
-#include "ui_state.h"
+#include "gui/pictures.h"
+#include "gui/ui_state.h"
 
 namespace {
 

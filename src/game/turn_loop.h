@@ -1,7 +1,7 @@
 // The turn loop, the human's turn and the end of a game.
 #pragma once
 
-#include "types.h"
+#include "engine/types.h"
 
 // Plays the game on from farbe to move on the game board; never returns.
 [[noreturn]] void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p);

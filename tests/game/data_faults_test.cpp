@@ -18,7 +18,7 @@
 #include "gfx_test_util.h"
 #include "gui/board_view.h"
 #include "gui/gui.h"
-#include "gui/hit_test.h"
+#include "game/hit_test.h"
 #include "gui/motion.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"

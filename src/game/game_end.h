@@ -1,7 +1,7 @@
 // When a game is over, who won, and the computer's move as a game plays it.
 #pragma once
 
-#include "types.h"
+#include "engine/types.h"
 
 // How a game stands with a side to move: going on, or over and why.
 enum class spielstand_t { laeuft, koenig_fehlt, kein_zug, record_voll };

@@ -1,8 +1,8 @@
 #include "game_end.h"
 
-#include "board.h"
-#include "computer.h"
-#include "movegen.h"
+#include "engine/board.h"
+#include "engine/computer.h"
+#include "engine/movegen.h"
 #include "record.h"
 
 spielstand_t spielstand(const brett_t* brett_p, farbname_t am_zug) {

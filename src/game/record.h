@@ -3,10 +3,7 @@
 
 #include <cstdio>
 
-#include "types.h"
-
-// Number of moves in the record (entries before the first with von_x == -1).
-int history_anzahl();
+#include "engine/types.h"
 
 // True when the record has no room for another move.
 bool history_voll();

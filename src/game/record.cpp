@@ -1,12 +1,6 @@
 #include "record.h"
 
-#include "board.h"
-
-int history_anzahl() {
-    int n = 0;
-    while (n < history_laenge && history[n].von_x != -1) n++;
-    return n;
-}
+#include "engine/board.h"
 
 bool history_voll() { return history_anzahl() >= history_laenge - 1; }
 

@@ -8,11 +8,11 @@
 
 #include "engine/board.h"
 #include "engine/message.h"
-#include "engine/record.h"
+#include "game/record.h"
 #include "gui/board_view.h"
-#include "gui/commands.h"
-#include "gui/events.h"
-#include "gui/hit_test.h"
+#include "game/commands.h"
+#include "game/events.h"
+#include "game/hit_test.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/startup.h"
@@ -267,4 +267,10 @@ TEST_F(Play, MessageIsCentredOnTheBoard) {
     EXPECT_EQ(y, 115 - FontLarge->h / 2);
     message_position("mate", &x, &y);
     EXPECT_EQ(x, 115 - static_cast<int>(1.4 * (TextWidth("mate") / 2)));
+}
+
+TEST(HandleEvents, KeepsEveryEventForNow) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    EXPECT_EQ(HandleEvents(&e), 1);
 }

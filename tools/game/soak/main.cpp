@@ -10,10 +10,10 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/computer.h"
-#include "engine/game_end.h"
+#include "game/game_end.h"
 #include "engine/movegen.h"
 #include "engine/notation.h"
-#include "engine/record.h"
+#include "game/record.h"
 #include "engine/search.h"
 
 namespace {

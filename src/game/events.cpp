@@ -2,17 +2,15 @@
 
 #include <cstdlib>
 
-#include "board_view.h"
+#include "gui/board_view.h"
 #include "commands.h"
 #include "engine/board.h"
-#include "geometry.h"
+#include "gui/geometry.h"
 #include "gfx/video.h"
 #include "hit_test.h"
-#include "panel.h"
-#include "pictures.h"
-#include "ui_state.h"
-
-SDL_Event event;
+#include "gui/panel.h"
+#include "gui/pictures.h"
+#include "gui/ui_state.h"
 
 namespace {
 

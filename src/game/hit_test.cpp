@@ -1,8 +1,8 @@
 #include "hit_test.h"
 
 #include "engine/board.h"
-#include "geometry.h"
-#include "pictures.h"
+#include "gui/geometry.h"
+#include "gui/pictures.h"
 
 int get_button_nr(int x, int y) {
     const int reihen = spiel ? 5 : 6;

@@ -3,9 +3,6 @@
 
 #include <SDL.h>
 
-// The record into which the waits receive dequeued events; its content is not read.
-extern SDL_Event event;
-
 // Handles one event: the window's close request ends the process, presses enter moves and
 // run the panel's commands, motion highlights the button under the pointer. Returns 1.
 int HandleEvents(const SDL_Event* event);

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-#include "apply.h"
-#include "board.h"
-#include "computer.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/computer.h"
 #include "game_end.h"
 #include "gui/gui.h"
 #include "gui/ui_state.h"
-#include "message.h"
-#include "notation.h"
+#include "engine/message.h"
+#include "engine/notation.h"
 #include "record.h"
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Fails when a file includes a header of a higher layer.
+
+The layers, bottom up: engine; gfx and font beside each other; gui; game. A file under
+src/L, tests/L, tools/L or bench/L belongs to layer L and may include only headers of its own
+layer or of the layers below it. The engine includes nothing but the standard library.
+
+    check_layers.py ROOT      checks the tree at ROOT
+    check_layers.py --self    shows on a scratch tree that an upward include is caught
+"""
+import os
+import re
+import sys
+import tempfile
+
+RANK = {"engine": 0, "gfx": 1, "font": 1, "gui": 2, "game": 3}
+TREES = ("src", "tests", "tools", "bench")
+# Where quoted includes are looked for besides the including file's own folder.
+INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
+QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+
+
+def layer_of(root, path):
+    parts = os.path.relpath(path, root).split(os.sep)
+    if len(parts) > 2 and parts[0] in TREES and parts[1] in RANK:
+        return parts[1]
+    return None
+
+
+def resolve(root, path, name):
+    for base in [os.path.dirname(path)] + [os.path.join(root, r) for r in INCLUDE_ROOTS]:
+        candidate = os.path.normpath(os.path.join(base, name))
+        if os.path.isfile(candidate):
+            return candidate
+    return None
+
+
+def faults(root):
+    found = []
+    for tree in TREES:
+        for folder, _, files in os.walk(os.path.join(root, tree)):
+            for f in sorted(files):
+                if not f.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.join(folder, f)
+                here = layer_of(root, path)
+                if here is None:
+                    continue
+                text = open(path, encoding="utf-8").read()
+                rel = os.path.relpath(path, root)
+                for name in QUOTED.findall(text):
+                    target = resolve(root, path, name)
+                    there = layer_of(root, target) if target else None
+                    if there is None:
+                        continue
+                    if there != here and RANK[there] >= RANK[here]:
+                        found.append(f'{rel}: "{name}" is in {there}, above or beside {here}')
+                if here == "engine" and tree == "src":
+                    for name in ANGLED.findall(text):
+                        if "/" in name or "." in name:
+                            found.append(f"{rel}: <{name}> is not the standard library")
+    return found
+
+
+def self_check():
+    with tempfile.TemporaryDirectory() as root:
+        def write(rel, text):
+            os.makedirs(os.path.join(root, os.path.dirname(rel)), exist_ok=True)
+            with open(os.path.join(root, rel), "w", encoding="utf-8") as out:
+                out.write(text)
+        write("src/engine/board.h", "#include <array>\n")
+        write("src/gui/panel.h", '#include "engine/board.h"\n')
+        write("src/game/main.cpp", '#include "gui/panel.h"\n')
+        if faults(root):
+            return "a tree whose includes all point down was refused"
+        write("src/engine/search.cpp", '#include "gui/panel.h"\n#include <SDL.h>\n')
+        write("tests/gfx/blit_test.cpp", '#include "font/font.h"\n')
+        write("src/font/font.h", "\n")
+        got = faults(root)
+        if len(got) != 3:
+            return "expected 3 faults, found: " + "; ".join(got)
+    return None
+
+
+def main():
+    if sys.argv[1:] == ["--self"]:
+        problem = self_check()
+        if problem:
+            print(problem, file=sys.stderr)
+            return 1
+        return 0
+    if len(sys.argv) != 2:
+        print("usage: check_layers.py ROOT | --self", file=sys.stderr)
+        return 2
+    found = faults(sys.argv[1])
+    for line in found:
+        print(line, file=sys.stderr)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
