@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the normal build and the
 # sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer).
 set -eu

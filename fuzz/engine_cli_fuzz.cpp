@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the analysis tool's input: the input is an argument vector, one argument a line
 // (a zero byte ends an argument early, as in a real argv). It goes through optionen_lesen
 // and, when it parses, the cheap commands run on the position: moves, check, eval, perft to

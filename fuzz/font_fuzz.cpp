@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing the font renderer: a strip of any size, depth and marker row, measured with
 // InitFont2 (and InitFont), then any text drawn onto a 320x240 screen and measured.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzing picture loading as the game does it: any bytes through SDL_image (IMG_Load_RW
 // from memory, which goes by the content like IMG_Load of a file), converted with
 // SDL_DisplayFormatAlpha, the white piece made with White, both drawn onto the screen.

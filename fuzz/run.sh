@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang++ into a folder and runs each over its corpus:
 #   fuzz/run.sh BUILD_DIR SECONDS [TARGET...]
 # SECONDS is the time per target. New inputs go to BUILD_DIR/corpus/TARGET (the committed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the font fuzzer's strips. This file is compiled without the fuzzer's coverage
 // instrumentation: its loops say nothing about the code under test and only slow runs down.
 #include "strip.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the desktop icon from a picture of the game: scaled to fit a square of SIZE pixels,
 centred on a transparent background.  usage: make_icon.py SOURCE.png OUTPUT.png SIZE"""
 

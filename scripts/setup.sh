@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, playing and testing need, when any is missing.
 set -eu
 packages="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libgtest-dev

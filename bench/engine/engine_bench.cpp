@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the evaluation, of move generation and of the search on the bench positions. The
 // reference search and the game's search run side by side in one run, at depths 5, 6 and 7,
 // one thread and all threads; at the end a table gives their times and the ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out a move: quiet moves with promotion and castling, captures as explosions.
 #pragma once
 

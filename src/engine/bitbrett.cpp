@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position as bit sets: made from the board, moves applied, moves generated in the
 // order of zuege_erzeugen.
 #include "bitbrett.h"

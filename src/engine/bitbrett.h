@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position as sets of squares (one bit per square index), for the search's hot path:
 // moves applied without touching the 64-int board, and an evaluation that gives exactly the
 // totals of punkte (eval.h) from precomputed tables and bit counts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the bit-set layer, made at compile time; the sliding tables are checked
 // against walks along the rays for every occupancy, so a wrong entry stops the build.
 #include "bitbrett_tabellen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of the bit-set layer, shared by its move generation and its evaluation: bit i
 // stands for square index i; the neighbours of a square, its blast area, a knight's jumps,
 // the rays on the empty board, and the sliding reach by table. They are built and checked

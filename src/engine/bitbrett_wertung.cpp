@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluation on bit sets. Every term of punkte is computed as there, only faster:
 //   - the neighbours of a square, its blast area, a knight's jumps and the empty-board rays
 //     are precomputed masks; a ray's reach is the ray cut behind its first occupied square;

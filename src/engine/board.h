@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board model: global game state, the fixed tables and the one-time set-up.
 #pragma once
 

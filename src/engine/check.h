@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // King danger: can the other side blow up a colour's king with one capture?
 #pragma once
 

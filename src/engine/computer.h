@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's move and the scale on which scores are shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static evaluation: one total for white and one for black, higher is better for that side.
 #pragma once
 

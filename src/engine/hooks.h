@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the computer's thinking shows on the screen goes through hooks that the game installs.
 // Without hooks nothing is shown; the engine never calls the interface directly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message line shown in the large font over the middle of the board; empty means none.
 #pragma once
 

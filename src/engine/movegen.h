@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move generation: the quiet and capture targets of one piece, and the legality test.
 #pragma once
 

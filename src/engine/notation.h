@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Move notation: eight characters such as "Pe2-e4  " or "Qh5*f7++".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting the leaves of the tree of generated moves.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why this search answers exactly as the reference search does.
 //
 // The reference visits a node's moves best static score first. After each searched move it

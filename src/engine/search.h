@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move search: fixed-depth negamax over the generated moves, best static score first,
 // with alpha-beta bounds at every level.
 #pragma once

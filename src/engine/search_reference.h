@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference search: the move search written step by step as the game's rules describe
 // it, every node scoring all its moves and cutting off one level only. It is slow; the game
 // uses bester_zug (search.h), which must give the same move, score, line and root display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared types of the game: colours, boards, moves, the game record.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bitmap fonts: a font is one picture, a strip of glyphs under a row of marker pixels
 // (opaque magenta) that tells where each glyph begins and ends. Glyph k shows the character
 // 33 + k; the space has no glyph and is as wide as "!".

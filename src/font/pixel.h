@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one pixel of a surface in its own pixel format.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's commands and the pointer presses on the board.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL's event filter: every input event of the game passes through it.
 #pragma once
 

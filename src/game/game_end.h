@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a game is over, who won, and the computer's move as a game plays it.
 #pragma once
 

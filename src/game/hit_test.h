@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which panel row or board square lies under a pointer position.
 #pragma once
 

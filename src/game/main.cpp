@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game: command line, set-up, and the first turn loop, whose human wait is the menu.
 #include "engine/board.h"
 #include "command_line.h"

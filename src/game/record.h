@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game record: appending played moves and printing the record at the end of a game.
 #pragma once
 

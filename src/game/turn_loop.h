@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn loop, the human's turn and the end of a game.
 #pragma once
 

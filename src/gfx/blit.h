@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing pictures onto the screen and the back buffer, and the dirty-rectangle list that
 // collects the changed screen areas until one push to the display.
 #pragma once

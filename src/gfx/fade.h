@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-fading the screen to the picture in BackBuffer over a fixed wall-clock time.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding pictures in the data directory and loading them in the display format.
 #pragma once
 

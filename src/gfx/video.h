@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The video mode, the screen surface and the two full-screen off-screen buffers.
 #pragma once
 

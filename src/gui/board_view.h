@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the board (or the rules page), the emblem and the message; the two-square redraw.
 #pragma once
 

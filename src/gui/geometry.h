@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen geometry of the board and the panel, shared by the drawing and the hit-test.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the turn loop asks of the interface; nothing here exposes SDL.
 #pragma once
 

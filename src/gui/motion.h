@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move animation: the piece slides to its target in a fixed time; a capture then shakes
 // the pieces around the target in a damped quake, and the blast fades away.
 #pragma once

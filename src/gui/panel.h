@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the button panel: the menu before a game, the commands during a game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the game shows, loaded once at start-up and kept until the process ends,
 // and the picture of a piece code.
 #pragma once

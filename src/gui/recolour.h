@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the white piece set from the black one, pixel by pixel.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search shows the piece it intends to move by moving the selection marker.
 #include "board_view.h"
 #include "engine/hooks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface state shared by the turn loop, the event filter, the commands and the drawing.
 #pragma once
 

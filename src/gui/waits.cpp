@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn loop's waits and the pointer-event switch.
 #include <SDL.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events on the graphical side: the record the waits receive into, and the filter that
 // handles every event inside them.
 #pragma once

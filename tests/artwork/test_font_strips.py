@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Structure of the two font strips in gfx/ and the fit of the panel texts.
 
 The game loads the strips with an alpha channel, so SDL blits them by alpha

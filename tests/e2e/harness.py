@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real game in a virtual X server, as a player would: pointer moves and
 presses with xdotool, screenshots with ImageMagick, a window manager's close request."""
 

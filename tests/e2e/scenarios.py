@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end scenarios: the real game under Xvfb, played through the pointer.
 
 usage: scenarios.py NAME GAME WM_CLOSE [SHOT_DIR]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
 #include <X11/Xlib.h>
 

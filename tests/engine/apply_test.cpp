@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out moves: explosions, promotion and castling.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit-set layer against the literal functions: evaluation, move application and move
 // generation must agree on every position.
 #include "engine/bitbrett.h"

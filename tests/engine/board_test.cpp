@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbour table, kings, colour names and the start-up state.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cross-check against positions whose results were computed independently.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // King danger and move notation.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The analysis tool: answers on good input, one clear line and status 2 on bad input.
 tool="$1"
 fails=0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The static evaluation's totals.
 #include <gtest/gtest.h>
 

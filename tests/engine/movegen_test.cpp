@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiet and capture lists of single pieces, the legality test and line appending.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's search against the reference search on positions from random self-play: the
 // same move, score, line and root display, on one thread and on several.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search order, the computer's move and the score scale.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and measuring strings with a strip of 2-pixel marker runs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring font strips: marker runs, height, transparent colour, and the strip limits.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading pixels in every pixel size, rows found through the pitch, and positions outside.
 #include "font/pixel.h"
 

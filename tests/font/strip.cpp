@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "strip.h"
 
 Uint32 pixel_at(SDL_Surface* s, int x, int y) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font strips made in memory for the tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data folder with one fault: a picture that is missing, empty, cut short, damaged, of a
 // size the screen cannot use, or a font strip without glyphs. Each either ends start-up with
 // status 2 and a line naming the picture, as a missing picture does, or starts and draws

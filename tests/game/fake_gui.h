@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the screen and the pointer: the turn loop runs against a script.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's decisions with the real pictures: hit-testing, the commands' effects on
 // the state, board presses, the emblem and the panel's texts.
 #include <gtest/gtest.h>

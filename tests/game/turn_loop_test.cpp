@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn loop against a scripted human: results, messages and the printed record.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing onto the screen with the position test and clipping, the back buffer, and the
 // dirty-rectangle list with its limit.
 #include "gfx/blit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cross-fade: its end picture and its duration by the clock.
 #include "gfx/fade.h"
 

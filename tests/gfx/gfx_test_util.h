@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers: a 32-bit screen on the dummy driver, pictures made in memory or on disk,
 // and a scratch working directory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding pictures along the data directories, and loading them in the display format.
 #include "gfx/image.h"
 

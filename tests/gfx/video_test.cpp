@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the video mode and buffers, and the fatal error exit.
 #include "gfx/video.h"
 

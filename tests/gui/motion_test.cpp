@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move animation and the thinking animation, by the clock and by their state.
 #include "gui/motion.h"
 

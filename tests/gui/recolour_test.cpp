@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white piece set: inverted greys with the outline (alpha) kept; writing pixels.
 #include "gui/recolour.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the graphical side from a data directory made in the test.
 #include "gui/startup.h"
 

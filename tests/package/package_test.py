@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Debian package, tried as a new user would: built with CPack, installed into a scratch
 root, its files checked, the installed game started from an unrelated folder under Xvfb the
 way the desktop entry starts it, and closed by a window manager's request.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generator of every picture in gfx/: board, pieces, panel, emblem and fonts.
 
     make_artwork.py --out DIR     write all pictures into DIR

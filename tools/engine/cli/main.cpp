@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-engine: the rules engine and the computer opponent from a shell.
 #include <chrono>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed positions that the benchmark and `glimmerwick-engine bench` search.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing positions as the piece-placement field of FEN (rank 8 first).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-soak: the computer plays itself, game after game, from the standard and from
 // shuffled starts at every difficulty, and every position, move and line is checked.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-gfx-demo [PREFIX [HOLD_MS]]
 //
 // Run from the project directory (the pictures are found in ./gfx). Draws the board with
