@@ -20,7 +20,7 @@ void InitFont(SDL_Surface* Font) {
 
 void InitFont2(FontInfo* Font) {
     if (Font == nullptr || Font->Surface == nullptr) {
-        printf("The font has not been loaded!\n");
+        fprintf(stderr, "The font has not been loaded!\n");
         exit(1);
     }
     SDL_Surface* s = Font->Surface;

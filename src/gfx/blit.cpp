@@ -21,13 +21,13 @@ static void set_blitrect(int Xpos, int Ypos, const SDL_Surface* image) {
 // True when some of a w x h picture at (Xpos, Ypos) could show; otherwise says why.
 static bool position_ok(int Xpos, int Ypos, int w, int h) {
     if (Xpos < -w) {
-        printf("WRONG BLIT: Xpos is too small! - %d\n", Xpos);
+        fprintf(stderr, "WRONG BLIT: Xpos is too small! - %d\n", Xpos);
     } else if (Xpos >= screen_width) {
-        printf("WRONG BLIT: Xpos is too big! - %d\n", Xpos);
+        fprintf(stderr, "WRONG BLIT: Xpos is too big! - %d\n", Xpos);
     } else if (Ypos < -h) {
-        printf("WRONG BLIT: Ypos is too small!\n - %d", Ypos);
+        fprintf(stderr, "WRONG BLIT: Ypos is too small!\n - %d", Ypos);
     } else if (Ypos >= screen_height) {
-        printf("WRONG BLIT: Ypos is too big! - %d\n", Ypos);
+        fprintf(stderr, "WRONG BLIT: Ypos is too big! - %d\n", Ypos);
     } else {
         return true;
     }
@@ -67,7 +67,7 @@ void AddThisRect(SDL_Rect blitrect) {
     blitrects[blitrects_num] = clip_to_screen(blitrect);
     blitrects_num++;
     if (blitrects_num > blitrects_max) {
-        printf("Too many blits!\n");
+        fprintf(stderr, "Too many blits!\n");
         blitrects_num--;
         Update();
     }

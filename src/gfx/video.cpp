@@ -24,9 +24,9 @@ void init_SDL(int fullscreen) {
     if (Screen == nullptr) ComplainAndExit();
 
     BackBuffer = screen_like_buffer();
-    if (BackBuffer == nullptr) printf("ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
+    if (BackBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
     FadeBuffer = screen_like_buffer();
-    if (FadeBuffer == nullptr) printf("ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
+    if (FadeBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
 }
 
 void ComplainAndExit() {

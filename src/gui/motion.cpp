@@ -147,7 +147,7 @@ void zeige_zug(const zug_t* zug) {
 
     if (kopie[feld(zug->nach_x, zug->nach_y)] != 0) {
         const int quake_max = quake_staerke(&kopie, zug, SW());
-        if (quake_max == 0) std::printf("quake_max == 0\n");
+        if (quake_max == 0) std::fprintf(stderr, "quake_max == 0\n");
         for (int quake = 0; quake < quake_max; quake++) {
             quake_bild(zug, quake, quake_max);
             get_delta_t();

@@ -53,9 +53,9 @@ Uint32 rgb(Uint32 pixel) {
 
 TEST_P(Draw, DrawsEachGlyphHalfARunLeftOfThePenAndAdvancesByItsWidth) {
     const DrawCase& c = GetParam();
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     PutString2(target, &font, c.x, text_y, c.text.c_str());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(TextWidth2(&font, c.text.c_str()), c.width);
 
     // The expected picture: glyph rows 1 and 2 of the strip on target rows y and y + 1; the

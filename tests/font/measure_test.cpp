@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring font strips: marker runs, height, transparent colour, and the strip limits.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -69,19 +68,8 @@ TEST(MeasureLimits, StripWithMoreThan256RunsKeepsTheFirst256) {
 TEST(MeasureLimits, FontWithoutPictureExitsWithStatus1) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     FontInfo font{};
-    // The message goes to standard output; send it where the death test looks.
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            InitFont2(&font);
-        },
-        testing::ExitedWithCode(1), "The font has not been loaded!\n$");
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            InitFont(nullptr);
-        },
-        testing::ExitedWithCode(1), "The font has not been loaded!\n$");
+    EXPECT_EXIT(InitFont2(&font), testing::ExitedWithCode(1), "^The font has not been loaded!\n$");
+    EXPECT_EXIT(InitFont(nullptr), testing::ExitedWithCode(1), "^The font has not been loaded!\n$");
 }
 
 }  // namespace

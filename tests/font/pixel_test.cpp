@@ -51,9 +51,9 @@ TEST_P(ReadOutside, ReportsAndReadsNothing) {
     const OutsideCase& c = GetParam();
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 2, 32, 0xff0000, 0xff00, 0xff, 0);
     SDL_FillRect(s, nullptr, 0xffffff);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(GetPixel(s, c.x, c.y), 0u);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
               std::string("FONT ERROR: ") + c.words +
                   " in GetPixel. Please report this fault to glimmerwick-bugs@example.org\n");
     SDL_FreeSurface(s);

@@ -41,9 +41,9 @@ class BlitPosition : public BlitTest, public testing::WithParamInterface<BlitCas
 TEST_P(BlitPosition, RefusesOrClipsAndRecordsTheDrawnArea) {
     const BlitCase& c = GetParam();
     SDL_Surface* pic = column_coded(c.w, c.h);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Blit(c.x, c.y, pic);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.output);
     ASSERT_EQ(blitrects_num, c.rects);
     if (c.rects == 1) {
         const SDL_Rect& r = blitrects[0];
@@ -92,10 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BlitTest, BlitToBBDrawsIntoBackBufferOnlyAndTestsNoPosition) {
     SDL_FillRect(BackBuffer, nullptr, 0);
     SDL_Surface* pic = column_coded(30, 30);
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     BlitToBB(-5, 230, pic);
     BlitToBB(400, 0, pic);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(blitrects_num, 0);
     EXPECT_EQ(pixel32(BackBuffer, 0, 239) & 0xffffff, pixel32(pic, 5, 9) & 0xffffff);
     EXPECT_EQ(pixel32(Screen, 0, 239), 0u);
@@ -114,15 +114,15 @@ TEST_F(BlitTest, BlitToBBLeavesAMissingBackBufferAlone) {
 }
 
 TEST_F(BlitTest, DirtyListHolds297AndDropsThe298thWithAFlush) {
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     for (int i = 0; i < 297; ++i) AddThisRect(SDL_Rect{static_cast<Sint16>(i % 300), 1, 1, 1});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(blitrects_num, 297);
     EXPECT_EQ(blitrects[296].x, 296);
 
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     AddThisRect(SDL_Rect{5, 6, 7, 8});
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Too many blits!\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Too many blits!\n");
     EXPECT_EQ(blitrects_num, 0);
 
     AddThisRect(SDL_Rect{9, 9, 9, 9});

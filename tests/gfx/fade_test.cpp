@@ -25,11 +25,11 @@ class FadeTest : public testing::Test {
 
     // Runs the fade and returns its wall-clock duration in milliseconds.
     static Uint32 timed_fade(float speed) {
-        testing::internal::CaptureStdout();  // a fast display fills the dirty list often
+        testing::internal::CaptureStderr();  // a fast display fills the dirty list often
         const Uint32 start = SDL_GetTicks();
         FadeScreen(speed);
         const Uint32 took = SDL_GetTicks() - start;
-        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
         return took;
     }
 };
