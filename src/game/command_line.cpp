@@ -2,7 +2,53 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "gfx/image.h"
+
+#ifndef GLIMMERWICK_VERSION
+#define GLIMMERWICK_VERSION "unknown"
+#endif
+
+const char* data_switch = nullptr;
+
+namespace {
+
+// The usage, with the folders the pictures are looked for in as this copy sees them.
+void print_help() {
+    FindDataFolderBesideProgram();
+    std::printf(
+        "Usage: glimmerwick [OPTION]...\n"
+        "A chess variant against the computer where every capture is an explosion.\n"
+        "\n"
+        "  -w, --windowed    play in a window (the default)\n"
+        "  -f, --fullscreen  play on the full screen\n"
+        "  -s, --nosound     accepted; the game makes no sound\n"
+        "      --data DIR    take the pictures from DIR/gfx, and from nowhere else\n"
+        "      --help        print this help and exit\n"
+        "      --version     print the version and exit\n"
+        "\n"
+        "The pictures are looked for in the gfx folder of the folder given with --data,\n"
+        "else of $GLIMMERWICK_DATA (either one is then the only place), else of the first\n"
+        "of these that has them:\n");
+    if (EXEPATH[0] != '\0') std::printf("  %s\n", EXEPATH.data());
+    for (int i = 0; i < path_count; i++) {
+        bool repeated = false;
+        for (int j = 0; j < i; j++) repeated |= std::strcmp(PATH[i].data(), PATH[j].data()) == 0;
+        if (!repeated) std::printf("  %s\n", PATH[i].data());
+    }
+    std::printf(
+        "\n"
+        "When a game ends its record is printed on standard output; messages go to\n"
+        "standard error.\n"
+        "\n"
+        "Exit status: 0 after \"exit\" or when the window is closed; 1 when there is no\n"
+        "display or it fails; 2 when a picture is missing or unusable, or a switch lacks\n"
+        "its value.\n");
+}
+
+}  // namespace
 
 void ReadCommandLine(char** argv) {
     if (argv[0] == nullptr) return;
@@ -14,8 +60,22 @@ void ReadCommandLine(char** argv) {
             fullscreen = 1;
         } else if (!std::strcmp(a, "--nosound") || !std::strcmp(a, "-s")) {
             // accepted: the game makes no sound
+        } else if (!std::strcmp(a, "--data")) {
+            if (argv[i + 1] == nullptr) {
+                std::fprintf(stderr, "The switch --data needs a folder\n");
+                std::exit(2);
+            }
+            data_switch = argv[++i];
+        } else if (!std::strncmp(a, "--data=", 7)) {
+            data_switch = a + 7;
+        } else if (!std::strcmp(a, "--help")) {
+            print_help();
+            std::exit(0);
+        } else if (!std::strcmp(a, "--version")) {
+            std::printf("glimmerwick %s\n", GLIMMERWICK_VERSION);
+            std::exit(0);
         } else {
-            std::printf("Unknown parameter: \"%s\" \n", a);
+            std::fprintf(stderr, "Unknown parameter: \"%s\" \n", a);
         }
     }
 }

@@ -4,5 +4,10 @@
 
 #include "gui/startup.h"  // fullscreen
 
-// Reads "--windowed"/"-w", "--fullscreen"/"-f" and "--nosound"/"-s"; reports anything else.
+// The folder given with --data, or null.
+extern const char* data_switch;
+
+// Reads "--windowed"/"-w", "--fullscreen"/"-f", "--nosound"/"-s" and "--data DIR"; reports
+// anything else on standard error and goes on. "--help" and "--version" print on standard
+// output and end the process with status 0; --data without a folder ends it with status 2.
 void ReadCommandLine(char** argv);

@@ -3,6 +3,7 @@
 #include "engine/board.h"
 #include "command_line.h"
 #include "events.h"
+#include "gfx/image.h"
 #include "gui/gui.h"
 #include "gui/startup.h"
 #include "gui/waits.h"
@@ -12,6 +13,7 @@
 int main(int /*argc*/, char** argv) {
     stapel_vergroessern(argv);
     ReadCommandLine(argv);
+    FindDataFolders(data_switch);
     newGame();
     event_filter = HandleEvents;
     init_gui();

@@ -9,18 +9,48 @@
 constexpr int datapath_size = 200;
 constexpr int path_count = 5;
 
+// No picture may be wider or higher than this: none of their roles can use more, and a
+// larger one would only cost memory.
+constexpr int picture_max = 1024;
+// A font strip holds every glyph side by side in one row: room for 256 glyphs of 32 pixels
+// (and within what a surface's row length can hold).
+constexpr int font_strip_max_w = 8192;
+
 // The data directory in use: where the last picture was found.
 extern std::array<char, datapath_size> DATAPATH;
 
 // The candidate data directories, tried in order when a picture is not beside the last one.
 extern const std::array<std::array<char, datapath_size>, path_count> PATH;
 
+// The data directory the user named (with --data or GLIMMERWICK_DATA): when set, the only
+// one looked in. Empty when none was named.
+extern std::array<char, datapath_size> USERPATH;
+// Where USERPATH came from, for messages: "--data" or "GLIMMERWICK_DATA".
+extern const char* USERPATH_FROM;
+
+// The data directory of the install the running program belongs to, tried before PATH.
+// Empty when it cannot be worked out.
+extern std::array<char, datapath_size> EXEPATH;
+
+// Works out EXEPATH from the running program's file and the install layout.
+void FindDataFolderBesideProgram();
+
+// Settles where pictures are looked for, before the first is loaded: the folder given
+// with --data (data_switch, may be null), else the one in GLIMMERWICK_DATA, else the
+// install's data folder beside the running program, then PATH. DATAPATH starts at the
+// first of them. A named folder too long for the buffer ends the process with status 2.
+void FindDataFolders(const char* data_switch);
+
 // Loads "gfx/" + datafile from the data directory, converted to the display format with an
-// alpha channel. The caller owns the picture. Ends the process with status 2 when the
-// picture is found in no directory or cannot be converted.
-SDL_Surface* LoadImage(const char* datafile);
+// alpha channel. The caller owns the picture. Only regular files are opened. Ends the
+// process with status 2 when the picture is found in no directory (the line names every
+// path tried and why it failed), is larger than max_w x max_h, or cannot be converted.
+SDL_Surface* LoadImage(const char* datafile, int max_w = picture_max, int max_h = picture_max);
 
 // False for a loaded picture whose pixels the display conversion cannot read: a depth below
 // 8 or above 32 bits, no pixels, or rows shorter than the width (the picture loader can
 // return such a surface for a damaged file).
 bool picture_data_usable(const SDL_Surface* pic);
+
+// Reports a picture that was read but cannot be used, and ends the process with status 2.
+[[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);

@@ -28,11 +28,6 @@ SDL_Surface* Font = nullptr;
 FontInfo FontLargeData = {};
 FontInfo* const FontLarge = &FontLargeData;
 
-void refuse_picture(const char* dir, const char* datafile, const char* why) {
-    fprintf(stderr, "Unusable picture %s/gfx/%s: %s\n", dir, datafile, why);
-    exit(2);
-}
-
 // The square picture sets the board's geometry: eight squares must fit, and have an area.
 static void check_square(const SDL_Surface* pic, const char* datafile) {
     char why[160];

@@ -51,9 +51,5 @@ constexpr int square_max_h = (screen_height - brett_rand) / 8;
 // dir and measured, has no glyph (fewer than two marker runs).
 void check_font(const FontInfo& font, const char* dir, const char* datafile);
 
-// A picture that was found but cannot be used makes the data folder as unusable as a
-// missing one: "Unusable picture DIR/gfx/FILE: WHY" on standard error, exit status 2.
-[[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);
-
 // The picture of a piece code (-6..6, negative black), or null for a code that is no piece.
 SDL_Surface* figur_pic(int figur);

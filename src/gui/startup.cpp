@@ -21,9 +21,9 @@ void init_gui() {
     load_images();
     message.fill('\0');
     srand(static_cast<unsigned>(time(nullptr)));  // random start position, the quake
-    Font = LoadImage("SmallStone.png");
+    Font = LoadImage("SmallStone.png", font_strip_max_w);
     const auto small_dir = DATAPATH;  // where it was found
-    FontLarge->Surface = LoadImage("StoneFont.png");
+    FontLarge->Surface = LoadImage("StoneFont.png", font_strip_max_w);
     InitFont(Font);
     InitFont2(FontLarge);
     check_font(InternalFont, small_dir.data(), "SmallStone.png");

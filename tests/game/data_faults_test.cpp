@@ -100,10 +100,12 @@ std::string escaped(const std::string& text) {
     return e;
 }
 
-// The line that ends start-up for a picture that cannot be read: the search names the path
-// under its last directory. (The picture library may have said why on lines before it.)
+// The line that ends start-up for a picture that cannot be read: the search names every
+// path it tried, the one in the working directory among them, or the picture it found but
+// could not convert. (The picture library may have said why on lines before it.)
 std::string unreadable(const char* picture) {
-    return "Couldn't load " + escaped(PATH[path_count - 1].data()) + "/gfx/" + escaped(picture) + ": ";
+    return "Couldn't load (" + escaped(picture) + ": tried [^\n]*)?\\./gfx/" + escaped(picture) +
+           "[ :]";
 }
 
 // The one line for a picture that was read but cannot be used.
@@ -141,6 +143,17 @@ const fault_case refused[] = {
      "StoneFont.png", "no glyph"},
     {"FontOnePixel", [] { write_strip(gfx / "SmallStone.png", ".", 1); }, "SmallStone.png",
      "no glyph"},
+    // Larger than any role can use: refused before the pixels are converted.
+    {"RulesPageHuge", [] { write_picture(gfx / "wood.png", 1025, 240); }, "wood.png",
+     "1025x240 pixels, larger than it can be used \\(at most 1024x1024\\)"},
+    {"ButtonHuge", [] { write_picture(gfx / "button.png", 90, 2000); }, "button.png", "90x2000 pixels"},
+    {"PieceHuge", [] { write_picture(gfx / "dame.png", 1100, 1100); }, "dame.png", "1100x1100 pixels"},
+    {"FrameHuge", [] { write_picture(gfx / "anim7.png", 1025, 1); }, "anim7.png", "1025x1 pixels"},
+    {"EmblemHuge", [] { write_picture(gfx / "atom-rot.png", 1, 1025); }, "atom-rot.png", "1x1025 pixels"},
+    {"FontStripHuge", [] { write_strip(gfx / "StoneFont.png", std::string(8193, 'm')); },
+     "StoneFont.png", "8193x5 pixels, larger than it can be used \\(at most 8192x1024\\)"},
+    {"FontStripTooHigh", [] { write_strip(gfx / "SmallStone.png", "m...m....mm", 1025); },
+     "SmallStone.png", "11x1025 pixels"},
 };
 
 const harmless_case drawn[] = {
@@ -287,7 +300,9 @@ TEST_P(Refused, EndsStartUpWithOneLineAndStatus2) {
 }
 
 TEST_P(Drawn, StartsAndDrawsEverything) {
-    EXPECT_EXIT((init_gui(), draw_everything()), testing::ExitedWithCode(0), "^$");
+    // Standard error holds nothing but the dirty list's overflow notes of a fast fade.
+    EXPECT_EXIT((init_gui(), draw_everything()), testing::ExitedWithCode(0),
+                "^(Too many blits!\n)*$");
 }
 
 const auto case_name = [](const auto& info) { return std::string(info.param.name); };

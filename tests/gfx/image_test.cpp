@@ -3,7 +3,12 @@
 #include "gfx/image.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +19,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::array<char, datapath_size> install_dir = {"/usr/local/share/glimmerwick"};
-
 std::string datapath() {
     return DATAPATH.data();
+}
+
+// A text as a regular expression that matches it literally.
+std::string literal(const std::string& text) {
+    std::string e;
+    for (char c : text) {
+        if (std::string(".()[]*+?\\").find(c) != std::string::npos) e += '\\';
+        e += c;
+    }
+    return e;
 }
 
 class LoadImageTest : public testing::Test {
@@ -25,16 +38,22 @@ class LoadImageTest : public testing::Test {
     void SetUp() override {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
         init_SDL(0);
-        DATAPATH = install_dir;
+        DATAPATH = PATH[0];
+        USERPATH.fill('\0');
+        EXEPATH.fill('\0');
+    }
+    void TearDown() override {
+        USERPATH.fill('\0');
+        EXEPATH.fill('\0');
     }
     ScratchDir dir;
 };
 
 TEST_F(LoadImageTest, SearchListStartsAndEndsAtTheInstallDirectory) {
-    EXPECT_EQ(datapath(), "/usr/local/share/glimmerwick");
-    const std::vector<std::string> want = {"/usr/local/share/glimmerwick", ".", "../",
+    EXPECT_EQ(datapath(), GLIMMERWICK_DATADIR);
+    const std::vector<std::string> want = {GLIMMERWICK_DATADIR, ".", "../",
                                            "Glimmerwick.app/Contents/Resources",
-                                           "/usr/local/share/glimmerwick"};
+                                           GLIMMERWICK_DATADIR};
     for (int i = 0; i < path_count; ++i) EXPECT_EQ(std::string(PATH[i].data()), want[i]);
 }
 
@@ -60,6 +79,7 @@ struct SearchCase {
     const char* cwd;
     std::vector<const char*> loads;
     std::vector<const char*> datapaths;
+    const char* exepath = "";  // the install's folder beside the program, under the scratch one
 };
 
 class DataSearch : public LoadImageTest, public testing::WithParamInterface<SearchCase> {};
@@ -67,11 +87,17 @@ class DataSearch : public LoadImageTest, public testing::WithParamInterface<Sear
 TEST_P(DataSearch, SettlesOnTheDirectoryOfTheLastPictureFound) {
     const SearchCase& c = GetParam();
     for (const char* p : c.pictures) write_picture(dir.path() / p, 2, 2);
+    if (c.exepath[0] != '\0') {
+        const std::string beside = (dir.path() / c.exepath).string();
+        std::snprintf(EXEPATH.data(), EXEPATH.size(), "%s", beside.c_str());
+    }
     dir.enter(c.cwd);
     for (size_t i = 0; i < c.loads.size(); ++i) {
         SDL_Surface* pic = LoadImage(c.loads[i]);
         EXPECT_NE(pic, nullptr);
-        EXPECT_EQ(datapath(), c.datapaths[i]) << "after " << c.loads[i];
+        std::string want = c.datapaths[i];
+        if (want == "EXEPATH") want = EXEPATH.data();
+        EXPECT_EQ(datapath(), want) << "after " << c.loads[i];
         SDL_FreeSurface(pic);
     }
 }
@@ -92,24 +118,150 @@ INSTANTIATE_TEST_SUITE_P(
                    {"sub/gfx/a.png", "gfx/b.png"},
                    "sub",
                    {"a.png", "b.png", "a.png"},
-                   {".", "../", "."}}),
+                   {".", "../", "."}},
+        // the install's own folder comes before the fixed list, and the list follows it
+        SearchCase{"InstallBesideTheProgramFirst",
+                   {"inst/share/gfx/a.png", "inst/share/gfx/c.png", "gfx/a.png", "gfx/b.png"},
+                   ".",
+                   {"a.png", "b.png", "c.png"},
+                   {"EXEPATH", ".", "EXEPATH"},
+                   "inst/share"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoadImageTest, MissingPictureExitsWithStatus2NamingTheInstallPath) {
+// The one line for a picture found nowhere names every folder tried, each once, and why.
+TEST_F(LoadImageTest, MissingPictureNamesEveryPathTriedAndWhy) {
     write_picture("gfx/other.png", 2, 2);
+    fs::create_directories("../gfx/nowhere.png");
+    const std::string install = std::string(GLIMMERWICK_DATADIR) + "/gfx/nowhere.png (missing)";
     EXPECT_EXIT(LoadImage("nowhere.png"), testing::ExitedWithCode(2),
-                "^Couldn't load /usr/local/share/glimmerwick/gfx/nowhere\\.png: .*\n$");
+                "^" + literal("Couldn't load nowhere.png: tried " + install +
+                              ", ./gfx/nowhere.png (missing), ..//gfx/nowhere.png (not a regular "
+                              "file), Glimmerwick.app/Contents/Resources/gfx/nowhere.png (missing)") +
+                    "\n$");
 }
 
-TEST_F(LoadImageTest, UnreadableFileCountsAsMissing) {
+// Files that are not pictures, or not files at all: each is passed over with its reason,
+// and nothing that could block (a FIFO, a device) is opened for reading.
+struct NotAPicture {
+    const char* name;
+    std::function<void()> make;  // makes gfx/x.png in the working directory
+    const char* why;
+};
+
+class NotLoaded : public LoadImageTest, public testing::WithParamInterface<NotAPicture> {};
+
+TEST_P(NotLoaded, IsPassedOverWithItsReason) {
     fs::create_directories("gfx");
+    GetParam().make();
+    DATAPATH = {"."};
+    EXPECT_EXIT(LoadImage("x.png"), testing::ExitedWithCode(2),
+                literal(std::string("./gfx/x.png (") + GetParam().why + ")"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotLoaded,
+    testing::Values(
+        NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; }, "not a picture"},
+        NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a picture"},
+        NotAPicture{"Fifo", [] { ASSERT_EQ(mkfifo("gfx/x.png", 0600), 0); }, "not a regular file"},
+        NotAPicture{"Directory", [] { fs::create_directory("gfx/x.png"); }, "not a regular file"},
+        NotAPicture{"Device", [] { fs::create_symlink("/dev/zero", "gfx/x.png"); },
+                    "not a regular file"},
+        NotAPicture{"DanglingLink", [] { fs::create_symlink("gone.png", "gfx/x.png"); }, "missing"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Root reads every file, so as root the search runs as the user nobody.
+TEST_F(LoadImageTest, UnreadablePictureSaysSo) {
+    write_picture("gfx/x.png", 2, 2);
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions("gfx", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions("gfx/x.png", fs::perms::none);
+    DATAPATH = {"."};
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::abort();
+            LoadImage("x.png");
+        },
+        testing::ExitedWithCode(2), literal("./gfx/x.png (unreadable)"));
+}
+
+// A folder the user named is the only one looked in: a picture missing there ends the
+// process even when the fixed list has it.
+TEST_F(LoadImageTest, NamedFolderIsTheOnlyOne) {
+    write_picture("named/gfx/a.png", 2, 2);
+    write_picture("gfx/a.png", 2, 2);
+    write_picture("gfx/b.png", 2, 2);
+    USERPATH = {"named"};
+    USERPATH_FROM = "--data";
+    DATAPATH = USERPATH;
+    SDL_FreeSurface(LoadImage("a.png"));
+    EXPECT_EQ(datapath(), "named");
+    EXPECT_EXIT(LoadImage("b.png"), testing::ExitedWithCode(2),
+                "^" + literal("Couldn't load b.png from the folder given by --data: "
+                              "named/gfx/b.png (missing)") + "\n$");
+}
+
+// A picture larger than its role can use is refused before it is converted; a PNG that
+// says so in its header is not even decoded.
+TEST_F(LoadImageTest, PicturesLargerThanTheirBoundAreRefused) {
+    write_picture("gfx/wide.png", picture_max + 1, 2);
+    write_picture("gfx/strip.png", picture_max + 1, 2);
     {
-        FILE* f = fopen("gfx/broken.png", "w");
-        fputs("not a picture", f);
-        fclose(f);
+        std::ofstream png("gfx/huge.png", std::ios::binary);
+        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
+                                      'I', 'H', 'D', 'R', 0, 0, 0x27, 0x10, 0, 0, 0x27, 0x10};
+        png.write(reinterpret_cast<const char*>(head), sizeof head);
     }
-    EXPECT_EXIT(LoadImage("broken.png"), testing::ExitedWithCode(2),
-                "^Couldn't load /usr/local/share/glimmerwick/gfx/broken\\.png: ");
+    DATAPATH = {"."};
+    EXPECT_EXIT(LoadImage("wide.png"), testing::ExitedWithCode(2),
+                "^" + literal("Unusable picture ./gfx/wide.png: 1025x2 pixels, larger than it can be "
+                              "used (at most 1024x1024)") + "\n$");
+    EXPECT_EXIT(LoadImage("huge.png"), testing::ExitedWithCode(2),
+                "^" + literal("Unusable picture ./gfx/huge.png: 10000x10000 pixels") + ".*\n$");
+    SDL_Surface* strip = LoadImage("strip.png", font_strip_max_w);
+    EXPECT_EQ(strip->w, picture_max + 1);
+    SDL_FreeSurface(strip);
+}
+
+// Where the folders come from: the switch before the environment, the environment before
+// the install beside the program, which is the program's folder and the install layout.
+class DataFolders : public testing::Test {
+   protected:
+    void TearDown() override {
+        unsetenv("GLIMMERWICK_DATA");
+        USERPATH.fill('\0');
+        EXEPATH.fill('\0');
+        DATAPATH = PATH[0];
+    }
+};
+
+TEST_F(DataFolders, SwitchBeforeEnvironment) {
+    setenv("GLIMMERWICK_DATA", "/from/env", 1);
+    FindDataFolders("/from/switch");
+    EXPECT_STREQ(USERPATH.data(), "/from/switch");
+    EXPECT_STREQ(USERPATH_FROM, "--data");
+    EXPECT_EQ(datapath(), "/from/switch");
+    FindDataFolders(nullptr);
+    EXPECT_STREQ(USERPATH.data(), "/from/env");
+    EXPECT_STREQ(USERPATH_FROM, "GLIMMERWICK_DATA");
+    EXPECT_EQ(datapath(), "/from/env");
+}
+
+TEST_F(DataFolders, OtherwiseTheInstallBesideTheProgram) {
+    setenv("GLIMMERWICK_DATA", "", 1);  // empty: as if not set
+    FindDataFolders(nullptr);
+    EXPECT_STREQ(USERPATH.data(), "");
+    const fs::path program = fs::read_symlink("/proc/self/exe");
+    const fs::path want = (program.parent_path() / GLIMMERWICK_DATA_FROM_BIN).lexically_normal();
+    EXPECT_EQ(std::string(EXEPATH.data()), want.string());
+    EXPECT_EQ(datapath(), want.string());
+}
+
+TEST_F(DataFolders, NamedFolderTooLongEndsWithStatus2) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string longer(datapath_size, 'd');
+    EXPECT_EXIT(FindDataFolders(longer.c_str()), testing::ExitedWithCode(2),
+                "^The data folder given by --data is too long\n$");
 }
 
 }  // namespace

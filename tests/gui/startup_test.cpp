@@ -112,7 +112,7 @@ TEST_P(InitGuiMissing, FirstMissingFileEndsWithStatus2) {
     for (size_t i = dotted.find('.'); i != std::string::npos; i = dotted.find('.', i + 2))
         dotted.insert(i, "\\");
     EXPECT_EXIT(init_gui(), testing::ExitedWithCode(2),
-                "^Couldn't load /usr/local/share/glimmerwick/gfx/" + dotted + ": ");
+                "^Couldn't load " + dotted + ": tried [^\n]*\\./gfx/" + dotted + " \\(missing\\)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InitGuiMissing,
