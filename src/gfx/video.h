@@ -14,6 +14,8 @@ extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 
 // Starts SDL's video and timer, opens the 320x240 mode (full screen when fullscreen is
 // non-0) and creates both buffers. A buffer that cannot be created is reported and left null.
+// With no driver named in SDL_VIDEODRIVER and no display to draw on, ends the process with
+// status 1 ("no display: ...") rather than drawing in the terminal.
 void init_SDL(int fullscreen);
 
 // Reports SDL's last error on standard error and ends the process with status 1.

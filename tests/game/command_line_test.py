@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game as a command-line program: help and version, the data folder wherever the game
+is installed, faults that end start-up with one line, and no display.
+
+    command_line_test.py GAME BUILD_DIR SOURCE_DIR
+"""
+import os
+import pty
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+GAME, BUILD, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
+failures = []
+
+
+def check(name, ok, detail=""):
+    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
+    if not ok:
+        failures.append(name)
+
+
+def env(**changes):
+    e = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "SDL_VIDEODRIVER", "GLIMMERWICK_DATA")}
+    e.update(changes)
+    return e
+
+
+def run(args, timeout=20, **kw):
+    return subprocess.run([GAME] + args, capture_output=True, text=True, timeout=timeout, **kw)
+
+
+def one_line(stderr, start):
+    return stderr.count("\n") == 1 and stderr.endswith("\n") and stderr.startswith(start)
+
+
+def runs_until_closed(cmd, cwd, environment):
+    """Starts the game on the dummy driver; it must still run a second later (so it found its
+    pictures) and end with status 0 when told to quit."""
+    p = subprocess.Popen(cmd, cwd=cwd, env=environment, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, text=True)
+    time.sleep(1.5)
+    alive = p.poll() is None
+    p.send_signal(signal.SIGTERM)
+    out, err = p.communicate(timeout=20)
+    return alive, p.returncode, out, err
+
+
+def help_and_version():
+    r = run(["--help"], env=env())
+    check("--help prints the usage on standard output without a display",
+          r.returncode == 0 and r.stdout.startswith("Usage: glimmerwick") and r.stderr == ""
+          and "GLIMMERWICK_DATA" in r.stdout and "Exit status" in r.stdout, repr(r))
+    r = run(["--version"], env=env())
+    check("--version", r.returncode == 0 and r.stdout.startswith("glimmerwick ")
+          and r.stdout.count("\n") == 1 and r.stderr == "", repr(r))
+
+
+def start_up_faults(scratch):
+    dummy = env(SDL_VIDEODRIVER="dummy")
+    r = run(["--data"], env=dummy)
+    check("--data without a folder", r.returncode == 2
+          and one_line(r.stderr, "The switch --data needs a folder"), repr(r))
+    gone = os.path.join(scratch, "gone")
+    want = f"Couldn't load black.png from the folder given by --data: {gone}/gfx/black.png (missing)\n"
+    r = run(["--data", gone], env=dummy)
+    check("--data names a folder without pictures", r.returncode == 2 and r.stderr == want, repr(r))
+    r = run([], env=env(SDL_VIDEODRIVER="dummy", GLIMMERWICK_DATA=gone))
+    check("GLIMMERWICK_DATA names a folder without pictures", r.returncode == 2
+          and r.stderr == want.replace("--data", "GLIMMERWICK_DATA"), repr(r))
+
+    fifo = os.path.join(scratch, "fifo")
+    os.makedirs(os.path.join(fifo, "gfx"))
+    os.mkfifo(os.path.join(fifo, "gfx", "black.png"))
+    start = time.monotonic()
+    try:
+        r = run(["--data", fifo], env=dummy, timeout=10)
+        check("a FIFO among the pictures is refused at once", r.returncode == 2
+              and one_line(r.stderr, "Couldn't load black.png") and "(not a regular file)" in r.stderr
+              and time.monotonic() - start < 5, repr(r))
+    except subprocess.TimeoutExpired:
+        check("a FIFO among the pictures is refused at once", False, "the game hung")
+
+
+def unknown_switch():
+    alive, rc, out, err = runs_until_closed([GAME, "--bogus", "--data", SOURCE], "/",
+                                            env(SDL_VIDEODRIVER="dummy"))
+    check("an unknown switch is reported on standard error and the game goes on",
+          alive and rc == 0 and out == "" and err == 'Unknown parameter: "--bogus" \n',
+          repr((alive, rc, out, err)))
+
+
+def no_display():
+    if os.path.exists("/dev/fb0"):
+        print("skip no display: this machine has a framebuffer console")
+        return
+    master, slave = pty.openpty()
+    r = subprocess.run([GAME], stdin=slave, stdout=slave, stderr=subprocess.PIPE, text=True,
+                       env=env(TERM="xterm"), timeout=20)
+    os.close(slave)
+    shown = b""
+    while select.select([master], [], [], 0.2)[0]:
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    os.close(master)
+    check("no display: one line and status 1, nothing drawn in the terminal",
+          r.returncode == 1 and one_line(r.stderr, "no display: ") and shown == b"",
+          repr((r.returncode, r.stderr, shown[:80])))
+
+
+def installed_anywhere(scratch):
+    prefix = os.path.join(scratch, "some", "where")
+    r = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True,
+                       text=True, timeout=120)
+    if r.returncode != 0:
+        check("install to a prefix", False, r.stderr)
+        return
+    programs = [os.path.join(prefix, d, "glimmerwick") for d in ("bin", "games")]
+    program = next((p for p in programs if os.path.exists(p)), programs[0])
+    elsewhere = os.path.join(scratch, "elsewhere")
+    os.makedirs(elsewhere)
+    alive, rc, out, err = runs_until_closed([program], elsewhere, env(SDL_VIDEODRIVER="dummy"))
+    check("installed under any prefix, started from any folder",
+          alive and rc == 0 and err == "", repr((alive, rc, out, err)))
+    r = subprocess.run([program, "--help"], capture_output=True, text=True, env=env())
+    check("--help names the install's own data folder",
+          os.path.realpath(prefix) in r.stdout, r.stdout)
+
+
+def main():
+    scratch = tempfile.mkdtemp(prefix="glimmerwick-cli-")
+    try:
+        help_and_version()
+        start_up_faults(scratch)
+        unknown_switch()
+        no_display()
+        installed_anywhere(scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
