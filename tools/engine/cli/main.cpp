@@ -171,6 +171,10 @@ int main(int argc, char** argv) {
         std::fputs(benutzung(), stdout);
         return 0;
     }
+    if (o.version) {
+        std::printf("glimmerwick-engine %s\n", GLIMMERWICK_VERSION);
+        return 0;
+    }
     if (o.befehl == "moves") return befehl_moves(o);
     if (o.befehl == "perft") return befehl_perft(o);
     if (o.befehl == "check") return befehl_check(o);

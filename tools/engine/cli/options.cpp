@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/fen.h"
+#include "common/quote.h"
 #include "engine/board.h"
 
 const char* benutzung() {
@@ -29,7 +30,10 @@ const char* benutzung() {
            "  --depth D             search or perft depth\n"
            "  --divide              perft: one line per root move\n"
            "  --threads N           search threads (1..256)\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "  --version             the program's name and version\n"
+           "\n"
+           "Exit status: 0 on success, 2 for bad input (one line on standard error).\n";
 }
 
 namespace {
@@ -55,6 +59,8 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
         const bool hat_wert = i + 1 < argc;
         if (a == "--help" || a == "-h") {
             o->hilfe = true;
+        } else if (a == "--version") {
+            o->version = true;
         } else if (a == "--divide") {
             o->divide = true;
         } else if (a == "--fen" || a == "--side" || a == "--depth" || a == "--threads") {
@@ -73,20 +79,20 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
                 return "--threads must be a number from 1 to 256";
             }
         } else if (!a.empty() && a[0] == '-') {
-            return "unknown option: " + std::string(a);
+            return "unknown option: " + zitiert(a);
         } else if (o->befehl.empty()) {
             static constexpr std::string_view befehle[] = {"moves", "perft", "check", "eval",
                                                           "search", "hint", "bench"};
             bool bekannt = false;
             for (auto b : befehle) bekannt = bekannt || a == b;
-            if (!bekannt) return "unknown command: " + std::string(a);
+            if (!bekannt) return "unknown command: " + zitiert(a);
             o->befehl = a;
         } else {
-            return "unexpected argument: " + std::string(a);
+            return "unexpected argument: " + zitiert(a);
         }
     }
     if (!seite_gegeben && fen_seite_gegeben) o->seite = fen_seite;
-    if (o->hilfe) return {};
+    if (o->hilfe || o->version) return {};
     if (o->befehl.empty()) return "no command given (try --help)";
     const bool braucht_tiefe = o->befehl == "perft" || o->befehl == "search" || o->befehl == "hint";
     if (braucht_tiefe && o->tiefe < 0) return o->befehl + " needs --depth";

@@ -14,6 +14,7 @@ struct optionen_t {
     bool divide = false;
     int threads = 0;           // --threads, 0 when not given
     bool hilfe = false;
+    bool version = false;      // --version
 };
 
 // Reads the arguments; returns an empty string on success, else the one-line fault.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/board.h"
+#include "quote.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite
             if (x >= 8) return "rank " + std::to_string(8 - y) + " does not add up to 8 squares";
             b[feld(x++, y)] = code;
         } else {
-            return std::string("unexpected character '") + c + "' in the position";
+            return "unexpected character " + zitiert(std::string_view(&c, 1)) + " in the position";
         }
     }
     if (platz.empty()) return "empty position";
@@ -64,7 +65,7 @@ std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite
         } else if (seite == "b") {
             *seite_p = schwarz;
         } else {
-            return "the side to move must be w or b";
+            return "the side to move must be w or b, not " + zitiert(seite);
         }
         *seite_gegeben_p = true;
     }
