@@ -26,6 +26,9 @@ struct sammler {
         t.y = y;
         std::snprintf(t.text.data(), t.text.size(), format, werte...);
     }
+    // A text without values goes through "%s": a format that is no literal and has no
+    // values is refused by the format-security check of distribution builds.
+    void text(int x, int y, const char* s) { text(x, y, "%s", s); }
 };
 
 void spiel_texte(sammler* s) {
