@@ -93,7 +93,7 @@ def pages(root):
             r = run("mandoc", "-T", "lint", "-W", "all", plain.name)
             check(r.returncode == 0 and not (r.stdout + r.stderr).strip(),
                   f"{name}.6 is clean under mandoc -T lint: " + r.stdout + r.stderr)
-        headers[name] = gzip.open(page, "rt").readline()
+        headers[name] = next(line for line in gzip.open(page, "rt") if line.startswith(".TH "))
     return headers
 
 
