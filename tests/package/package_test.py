@@ -2,7 +2,8 @@
 """The Debian package, tried as a new user would: its files and control data, installed
 into a scratch root, the desktop entry, icons and manual pages checked, and the installed
 game started from an unrelated folder under Xvfb the way the desktop entry starts it,
-then closed by a window manager's request. Also a plain `cmake --install` of the test
+then closed by a window manager's request; and the game started where it was unpacked,
+finding its pictures beside itself. Also a plain `cmake --install` of the test
 build: menus and software centres find its files under DATAROOTDIR.
 
 usage: package_test.py DEB_DIR SOURCE_DIR VERSION WM_CLOSE BUILD_DIR BINDIR DATADIR DATAROOTDIR
@@ -175,18 +176,29 @@ def namespace_works(lower):
     return r.returncode == 0, r.stderr.strip()
 
 
-def play(root, exec_line, home, shot_path):
-    lower = os.path.join(root, PREFIX.lstrip("/"))
-    args = ["--mount", "--user", "--map-root-user", "sh", "-c", OVERLAY + exec_line, "sh",
-            lower, PREFIX, home]
-    with harness.Game("unshare", WM_CLOSE, args=args) as game:
+def play(command, args, shot_path, what):
+    with harness.Game(command, WM_CLOSE, args=args) as game:
         shot = game.wait_stable()
         shot.save(shot_path)
-        check(shot.convert("L").getextrema()[1] > 0, "the installed game drew its screen")
+        check(shot.convert("L").getextrema()[1] > 0, f"{what} drew its screen")
         game.request_close()
         status = game.wait_exit()
-        check(status == 0, f"the game ends with status 0 on a close request, not {status}")
-        check("Couldn't load" not in game.output(), "every picture was found: " + game.output())
+        check(status == 0, f"{what} ends with status 0 on a close request, not {status}")
+        check("Couldn't load" not in game.output(), f"{what} found every picture: "
+              + game.output())
+
+
+def play_unpacked(root, home):
+    """The game where it was unpacked, from another folder: it finds its pictures beside
+    itself by the install layout, the way a copy installed under any prefix does."""
+    game = os.path.join(root, BINDIR, "glimmerwick")
+    r = run(game, "--version")
+    check(r.returncode == 0 and r.stdout == f"glimmerwick {VERSION}\n", "--version: " + r.stdout)
+    r = run(game, "--help")
+    check(r.returncode == 0 and f"  {os.path.join(root, DATADIR)}\n" in r.stdout,
+          "--help names the data folder beside the unpacked game: " + r.stdout)
+    play("sh", ["-c", 'cd "$1" && exec "$2"', "sh", home, game],
+         os.path.join(BUILD, "tests", "package", "unpacked.png"), "the unpacked game")
 
 
 def main():
@@ -201,13 +213,17 @@ def main():
 
         home = os.path.join(tmp, "home")
         os.mkdir(home)
-        ok, why = namespace_works(os.path.join(root, PREFIX.lstrip("/")))
+        play_unpacked(root, home)
+        lower = os.path.join(root, PREFIX.lstrip("/"))
+        ok, why = namespace_works(lower)
         if failures:
             finish("")
         if not ok:
             print(f"SKIPPED running the installed game: no private overlay of {PREFIX} ({why})")
             sys.exit(SKIP)
-        play(root, exec_line, home, os.path.join(BUILD, "tests", "package", "installed.png"))
+        play("unshare", ["--mount", "--user", "--map-root-user", "sh", "-c", OVERLAY + exec_line,
+                         "sh", lower, PREFIX, home],
+             os.path.join(BUILD, "tests", "package", "installed.png"), "the installed game")
     finish("the package installs, and the installed game starts and closes")
 
 
