@@ -32,11 +32,15 @@ void print_help() {
         "The pictures are looked for in the gfx folder of the folder given with --data,\n"
         "else of $GLIMMERWICK_DATA (either one is then the only place), else of the first\n"
         "of these that has them:\n");
-    if (EXEPATH[0] != '\0') std::printf("  %s\n", EXEPATH.data());
-    for (int i = 0; i < path_count; i++) {
+    // The folders in the order they are tried, each once.
+    const char* folders[path_count + 1];
+    int n = 0;
+    if (EXEPATH[0] != '\0') folders[n++] = EXEPATH.data();
+    for (int i = 0; i < path_count; i++) folders[n++] = PATH[i].data();
+    for (int i = 0; i < n; i++) {
         bool repeated = false;
-        for (int j = 0; j < i; j++) repeated |= std::strcmp(PATH[i].data(), PATH[j].data()) == 0;
-        if (!repeated) std::printf("  %s\n", PATH[i].data());
+        for (int j = 0; j < i; j++) repeated |= std::strcmp(folders[i], folders[j]) == 0;
+        if (!repeated) std::printf("  %s\n", folders[i]);
     }
     std::printf(
         "\n"
