@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/board.h"
+#include "engine/fen.h"
 #include "quote.h"
 
 namespace {
@@ -74,23 +75,7 @@ std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite
 }
 
 std::string fen_schreiben(const brett_t* brett_p) {
-    static constexpr char buchstaben[] = " pbnrqk";
-    std::string s;
-    for (int y = 0; y < 8; y++) {
-        int leer_lauf = 0;
-        for (int x = 0; x < 8; x++) {
-            const int p = (*brett_p)[feld(x, y)];
-            if (p == 0) {
-                leer_lauf++;
-                continue;
-            }
-            if (leer_lauf) s += static_cast<char>('0' + leer_lauf);
-            leer_lauf = 0;
-            const char c = buchstaben[p < 0 ? -p : p];
-            s += p > 0 ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-        }
-        if (leer_lauf) s += static_cast<char>('0' + leer_lauf);
-        if (y < 7) s += '/';
-    }
-    return s;
+    fen_text_t text;
+    fen_platzierung(brett_p, &text);
+    return text.data();
 }
