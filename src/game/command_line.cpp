@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gfx/image.h"
+#include "gfx/scale.h"
 
 #ifndef GLIMMERWICK_VERSION
 #define GLIMMERWICK_VERSION "unknown"
@@ -72,6 +73,14 @@ void ReadCommandLine(char** argv) {
             data_switch = argv[++i];
         } else if (!std::strncmp(a, "--data=", 7)) {
             data_switch = a + 7;
+        } else if (!std::strcmp(a, "--scale") || !std::strncmp(a, "--scale=", 8)) {
+            const char* n = a[7] == '=' ? a + 8 : argv[++i];
+            if (n == nullptr || n[0] < '1' || n[0] > '0' + display_scale_max || n[1] != '\0') {
+                std::fprintf(stderr, "The switch --scale needs a number from 1 to %d\n",
+                             display_scale_max);
+                std::exit(2);
+            }
+            display_scale = n[0] - '0';
         } else if (!std::strcmp(a, "--help")) {
             print_help();
             std::exit(0);

@@ -17,7 +17,7 @@ namespace {
 
 void druck(const SDL_MouseButtonEvent& knopf) {
     int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
+    GetPointer(&x, &y);
     const bool brett_bereich = im_brettbereich(x, y);
     if (knopf.button == SDL_BUTTON_LEFT) {
         if (!brett_bereich) {
@@ -37,7 +37,7 @@ void druck(const SDL_MouseButtonEvent& knopf) {
 void bewegung() {
     const int vorher = active_button;
     int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
+    GetPointer(&x, &y);
     active_button = get_button_nr(x, y) + (spiel ? 2 : 1);
     if (active_button == vorher) return;
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);

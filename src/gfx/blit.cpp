@@ -49,8 +49,7 @@ void Blit(int Xpos, int Ypos, SDL_Surface* image) {
     AddThisRect(blitrect);
 }
 
-// The part of r that lies on the screen; an area wholly off it becomes empty.
-static SDL_Rect clip_to_screen(SDL_Rect r) {
+SDL_Rect ClipToScreen(SDL_Rect r) {
     const int x0 = std::clamp<int>(r.x, 0, screen_width);
     const int y0 = std::clamp<int>(r.y, 0, screen_height);
     const int x1 = std::clamp<int>(r.x + r.w, 0, screen_width);
@@ -64,7 +63,7 @@ static SDL_Rect clip_to_screen(SDL_Rect r) {
 }
 
 void AddThisRect(SDL_Rect blitrect) {
-    blitrects[blitrects_num] = clip_to_screen(blitrect);
+    blitrects[blitrects_num] = ClipToScreen(blitrect);
     blitrects_num++;
     if (blitrects_num > blitrects_max) {
         fprintf(stderr, "Too many blits!\n");
@@ -74,7 +73,7 @@ void AddThisRect(SDL_Rect blitrect) {
 }
 
 void Update() {
-    if (Screen != nullptr) SDL_UpdateRects(Screen, blitrects_num, blitrects.data());
+    UpdateScreenRects(blitrects_num, blitrects.data());
     blitrects_num = 0;
 }
 

@@ -23,6 +23,9 @@ void Blit(int Xpos, int Ypos, SDL_Surface* image);
 // the limit is dropped, reported and the list is pushed.
 void AddThisRect(SDL_Rect blitrect);
 
+// The part of an area that lies on the screen; an area wholly off it becomes empty.
+SDL_Rect ClipToScreen(SDL_Rect r);
+
 // Pushes the dirty list to the display in one call and empties it.
 void Update();
 

@@ -27,11 +27,11 @@ void FadeScreen(float speed) {
         }
         SDL_SetAlpha(BackBuffer, SDL_SRCALPHA, fade_alpha(t, speed));
         Blit(0, 0, BackBuffer);
-        SDL_UpdateRects(Screen, 1, &blitrect);
+        UpdateScreenRects(1, &blitrect);
         t -= static_cast<int>(SDL_GetTicks() - start);
     }
 
     SDL_SetAlpha(BackBuffer, 0, 0);
     Blit(0, 0, BackBuffer);
-    SDL_UpdateRects(Screen, 1, &blitrect);
+    UpdateScreenRects(1, &blitrect);
 }

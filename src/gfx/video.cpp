@@ -4,15 +4,26 @@
 #include <cstdio>
 #include <cstdlib>
 
+int display_scale = 1;
 SDL_Surface* Screen = nullptr;
+SDL_Surface* Display = nullptr;
 SDL_Surface* BackBuffer = nullptr;
 SDL_Surface* FadeBuffer = nullptr;
 
-// A full-screen surface in the screen's pixel format, without an alpha channel.
-static SDL_Surface* screen_like_buffer() {
-    const SDL_PixelFormat* f = Screen->format;
-    return SDL_CreateRGBSurface(Screen->flags, screen_width, screen_height, f->BitsPerPixel,
-                                f->Rmask, f->Gmask, f->Bmask, 0);
+// A 320x240 surface with the given flags in the pixel format of another, without alpha.
+static SDL_Surface* surface_like(const SDL_Surface* like, Uint32 flags) {
+    const SDL_PixelFormat* f = like->format;
+    return SDL_CreateRGBSurface(flags, screen_width, screen_height, f->BitsPerPixel, f->Rmask,
+                                f->Gmask, f->Bmask, 0);
+}
+
+// The screen that the game draws into when the window is larger: the display's format and,
+// with a palette, its colours, so that its pixels can be copied into the window as they are.
+static SDL_Surface* scaled_screen() {
+    SDL_Surface* s = surface_like(Display, SDL_SWSURFACE);
+    const SDL_Palette* p = Display->format->palette;
+    if (s != nullptr && p != nullptr) SDL_SetColors(s, p->colors, 0, p->ncolors);
+    return s;
 }
 
 // The video drivers SDL would choose from by itself, in its own order, less the ones that
@@ -46,12 +57,16 @@ void init_SDL(int fullscreen) {
     if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);
 
-    Screen = SDL_SetVideoMode(screen_width, screen_height, 0, fullscreen ? SDL_FULLSCREEN : 0);
+    const int scale = display_scale < 1 ? 1 : display_scale;
+    Display = SDL_SetVideoMode(screen_width * scale, screen_height * scale, 0,
+                               fullscreen ? SDL_FULLSCREEN : 0);
+    if (Display == nullptr) ComplainAndExit();
+    Screen = scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
 
-    BackBuffer = screen_like_buffer();
+    BackBuffer = surface_like(Screen, Screen->flags);
     if (BackBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
-    FadeBuffer = screen_like_buffer();
+    FadeBuffer = surface_like(Screen, Screen->flags);
     if (FadeBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
 }
 
@@ -66,4 +81,15 @@ void lock() {
 
 void unlock() {
     if (Screen != nullptr && SDL_MUSTLOCK(Screen)) SDL_UnlockSurface(Screen);
+}
+
+void WindowToScreen(int* x, int* y) {
+    if (Display == Screen || display_scale <= 1) return;
+    *x /= display_scale;
+    *y /= display_scale;
+}
+
+void GetPointer(int* x, int* y) {
+    SDL_GetMouseState(x, y);
+    WindowToScreen(x, y);
 }

@@ -4,19 +4,34 @@
 
 #include <SDL.h>
 
+#include "gfx/scale.h"
+
 // The screen size is fixed: the video mode, both buffers and the blit position test use it.
 constexpr int screen_width = 320;
 constexpr int screen_height = 240;
 
-extern SDL_Surface* Screen;      // the display surface; all visible drawing goes here
+extern SDL_Surface* Screen;      // the 320x240 screen; all visible drawing goes here
+extern SDL_Surface* Display;     // the window's surface: Screen itself at scale 1, else larger
 extern SDL_Surface* BackBuffer;  // a clean full-screen picture: fade target, restore source
 extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 
-// Starts SDL's video and timer, opens the 320x240 mode (full screen when fullscreen is
-// non-0) and creates both buffers. A buffer that cannot be created is reported and left null.
-// With no driver named in SDL_VIDEODRIVER and no display to draw on, ends the process with
-// status 1 ("no display: ...") rather than drawing in the terminal.
+// Starts SDL's video and timer, opens the mode (full screen when fullscreen is non-0) and
+// creates both buffers. The mode is 320x240 with Screen as the display surface; with a scale
+// above 1 it is that many times larger and Screen is a 320x240 surface in its format. A
+// buffer that cannot be created is reported and left null. With no driver named in
+// SDL_VIDEODRIVER and no display to draw on, ends the process with status 1 ("no display:
+// ...") rather than drawing in the terminal.
 void init_SDL(int fullscreen);
+
+// Shows these areas of Screen in the window: at scale 1 they go to the display as they are;
+// otherwise each is blown up into Display first (an area inside another one only once).
+void UpdateScreenRects(int count, SDL_Rect* rects);
+
+// The screen pixel that a window position shows.
+void WindowToScreen(int* x, int* y);
+
+// The pointer's position in screen pixels.
+void GetPointer(int* x, int* y);
 
 // Reports SDL's last error on standard error and ends the process with status 1.
 [[noreturn]] void ComplainAndExit();

@@ -114,6 +114,6 @@ void show_selected_piece(int x, int y, int x_old, int y_old) {
     if (brett[y * 8 + x] != 0) direkt_zeichnen(figur_pic(brett[y * 8 + x]), rects[0]);
     if (brett[y_old * 8 + x_old] != 0)
         direkt_zeichnen(figur_pic(brett[y_old * 8 + x_old]), rects[1]);
-    SDL_UpdateRects(Screen, 2, rects);
+    UpdateScreenRects(2, rects);
     allow_timer = 1;
 }
