@@ -7,6 +7,7 @@
 
 #include "gfx/image.h"
 #include "gfx/scale.h"
+#include "pgn.h"
 
 #ifndef GLIMMERWICK_VERSION
 #define GLIMMERWICK_VERSION "unknown"
@@ -81,6 +82,13 @@ void ReadCommandLine(char** argv) {
                 std::exit(2);
             }
             display_scale = n[0] - '0';
+        } else if (!std::strcmp(a, "--pgn") || !std::strncmp(a, "--pgn=", 6)) {
+            const char* datei = a[5] == '=' ? a + 6 : argv[++i];
+            if (datei == nullptr || datei[0] == '\0') {
+                std::fprintf(stderr, "The switch --pgn needs a file\n");
+                std::exit(2);
+            }
+            pgn_datei = datei;
         } else if (!std::strcmp(a, "--help")) {
             print_help();
             std::exit(0);

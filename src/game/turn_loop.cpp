@@ -11,7 +11,14 @@
 #include "gui/ui_state.h"
 #include "engine/message.h"
 #include "engine/notation.h"
+#include "pgn.h"
 #include "record.h"
+
+namespace {
+
+int ergebnis_sieger = 0;  // the winner of the game that game_over ends, 0 for a draw
+
+}  // namespace
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     init_selected();
@@ -33,6 +40,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
     zug_lesbar_t end_text;
     int punkte_int = 0;
     spielstand_t stand;
+    if (history_anzahl() == 0) pgn_spielbeginn();
 
     for (;;) {
         brett_anzeigen(1, 1);
@@ -61,6 +69,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
     }
 
     const int gewinner = sieger(brett_p, -farbe, stand);
+    ergebnis_sieger = gewinner;
     if (gewinner != 0) {
         text_setzen(&message, gewinner == computer ? "mate" : "congratulation");
         std::snprintf(end_text.data(), end_text.size(), "%s wins!", string_farbname(gewinner));
@@ -79,5 +88,6 @@ void game_over(const zug_lesbar_t* end_text) {
     end_game = 1;
     zeiger_schalten(1);
     history_drucken(stdout, mensch_farbe, tiefe, random_position, end_text->data());
+    pgn_speichern(ergebnis_sieger, mensch_farbe, tiefe);
     for (;;) ereignis_warten();
 }

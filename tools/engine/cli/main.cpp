@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-engine: the rules engine and the computer opponent from a shell.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/bench_positions.h"
 #include "common/fen.h"
+#include "common/pgn.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -15,6 +19,7 @@
 #include "engine/movegen.h"
 #include "engine/notation.h"
 #include "engine/perft.h"
+#include "engine/san.h"
 #include "engine/search.h"
 #include "options.h"
 
@@ -156,6 +161,60 @@ int befehl_bench(const optionen_t& o) {
     return 0;
 }
 
+// The whole file, or false with errno set.
+bool datei_lesen(const std::string& name, std::string* inhalt) {
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    if (f == nullptr) return false;
+    char puffer[65536];
+    size_t n;
+    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt->append(puffer, n);
+    const bool gut = !std::ferror(f);
+    std::fclose(f);
+    if (!gut) errno = EIO;
+    return gut;
+}
+
+void spiel_zeigen(const pgn_spiel_t& sp) {
+    brett_t b = sp.start;
+    for (const pgn_zug_t& z : sp.zuege) {
+        san_t san;
+        san_schreiben(&z.zug, z.seite, &b, &san);
+        std::printf("%d%s %s %s\n", z.nummer, z.seite == weiss ? "." : "...", san.data(),
+                    fen_schreiben(&z.danach).c_str());
+        b = z.danach;
+    }
+}
+
+// Replays the games of a PGN file, every move checked against the rules.
+int befehl_replay(const optionen_t& o) {
+    std::string text;
+    if (!datei_lesen(o.pgn, &text)) {
+        std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", o.pgn.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+    std::vector<pgn_spiel_t> spiele;
+    const std::string fehler = pgn_lesen(text, o.spiel, &spiele);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "glimmerwick-engine: %s: %s\n", o.pgn.c_str(), fehler.c_str());
+        return 2;
+    }
+    if (o.spiel > static_cast<int>(spiele.size())) {
+        std::fprintf(stderr, "glimmerwick-engine: %s: there is no game %d, only %zu\n",
+                     o.pgn.c_str(), o.spiel, spiele.size());
+        return 2;
+    }
+    if (o.spiel > 0) {
+        spiel_zeigen(spiele[o.spiel - 1]);
+        return 0;
+    }
+    for (size_t i = 0; i < spiele.size(); i++) {
+        std::printf("game %zu\n", i + 1);
+        spiel_zeigen(spiele[i]);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,5 +240,6 @@ int main(int argc, char** argv) {
     if (o.befehl == "eval") return befehl_eval(o);
     if (o.befehl == "search") return befehl_search(o, false);
     if (o.befehl == "hint") return befehl_search(o, true);
+    if (o.befehl == "replay") return befehl_replay(o);
     return befehl_bench(o);
 }

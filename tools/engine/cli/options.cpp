@@ -23,6 +23,10 @@ const char* benutzung() {
            "  search --depth D      the computer's move for the side to move (D 0..7)\n"
            "  hint --depth D        the hint for the human playing the side to move (D 0..7)\n"
            "  bench                 searches fixed positions; prints the node signature\n"
+           "  replay --pgn FILE     replays the games of a PGN file, each move checked: a line\n"
+           "                        per move with its number, its SAN and the FEN placement\n"
+           "                        after it; every game under a line \"game N\", or just game\n"
+           "                        N with --game N\n"
            "\n"
            "options:\n"
            "  --fen PLACEMENT       the position\n"
@@ -30,6 +34,8 @@ const char* benutzung() {
            "  --depth D             search or perft depth\n"
            "  --divide              perft: one line per root move\n"
            "  --threads N           search threads (1..256)\n"
+           "  --pgn FILE            replay: the file to read\n"
+           "  --game N              replay: only the Nth game of the file (from 1)\n"
            "  --help                this text\n"
            "  --version             the program's name and version\n"
            "\n"
@@ -63,7 +69,8 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
             o->version = true;
         } else if (a == "--divide") {
             o->divide = true;
-        } else if (a == "--fen" || a == "--side" || a == "--depth" || a == "--threads") {
+        } else if (a == "--fen" || a == "--side" || a == "--depth" || a == "--threads" ||
+                   a == "--pgn" || a == "--game") {
             if (!hat_wert) return std::string(a) + " needs a value";
             const std::string_view w = argv[++i];
             if (a == "--fen") {
@@ -75,6 +82,13 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
                 seite_gegeben = true;
             } else if (a == "--depth") {
                 if (!zahl_lesen(w, 0, 7, &o->tiefe)) return "--depth must be a number from 0 to 7";
+            } else if (a == "--pgn") {
+                if (w.empty()) return "--pgn needs the name of a file";
+                o->pgn = w;
+            } else if (a == "--game") {
+                if (!zahl_lesen(w, 1, 1000000, &o->spiel)) {
+                    return "--game must be a number from 1 to 1000000";
+                }
             } else if (!zahl_lesen(w, 1, 256, &o->threads)) {
                 return "--threads must be a number from 1 to 256";
             }
@@ -82,7 +96,7 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
             return "unknown option: " + zitiert(a);
         } else if (o->befehl.empty()) {
             static constexpr std::string_view befehle[] = {"moves", "perft", "check", "eval",
-                                                          "search", "hint", "bench"};
+                                                          "search", "hint", "bench", "replay"};
             bool bekannt = false;
             for (auto b : befehle) bekannt = bekannt || a == b;
             if (!bekannt) return "unknown command: " + zitiert(a);
@@ -96,5 +110,6 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
     if (o->befehl.empty()) return "no command given (try --help)";
     const bool braucht_tiefe = o->befehl == "perft" || o->befehl == "search" || o->befehl == "hint";
     if (braucht_tiefe && o->tiefe < 0) return o->befehl + " needs --depth";
+    if (o->befehl == "replay" && o->pgn.empty()) return "replay needs --pgn FILE";
     return {};
 }
