@@ -311,5 +311,6 @@ void button_main_menu() {
     brett = merke_brett;
     schnappschuss_zurueck();
     init_selected();
+    init_key_cursor();
     brett_anzeigen(1, 1);
 }

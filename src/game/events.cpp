@@ -9,6 +9,7 @@
 #include "gui/geometry.h"
 #include "gfx/video.h"
 #include "hit_test.h"
+#include "keys.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
@@ -16,21 +17,15 @@
 namespace {
 
 void druck(const SDL_MouseButtonEvent& knopf) {
+    if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
+    // The pointer takes over: the key cursor goes until the next key.
+    if (key_cursor_shown) {
+        key_cursor_shown = 0;
+        brett_anzeigen(1, 1);
+    }
     int x = 0, y = 0;
     GetPointer(&x, &y);
-    const bool brett_bereich = im_brettbereich(x, y);
-    if (knopf.button == SDL_BUTTON_LEFT) {
-        if (!brett_bereich) {
-            menu(x, y, 1);
-        } else if (spiel) {
-            int spalte, reihe;
-            if (!feld_unter(x, y, &spalte, &reihe)) return;
-            mouse_click(spalte, reihe);
-            brett_anzeigen(1, 1);
-        }
-    } else if (knopf.button == SDL_BUTTON_RIGHT && !brett_bereich) {
-        menu(x, y, 0);
-    }
+    zeiger_druck(x, y, knopf.button == SDL_BUTTON_LEFT);
 }
 
 // Highlights the button under the pointer; redraws the panel only when the slot changes.
@@ -56,6 +51,22 @@ void bewegung() {
 
 }  // namespace
 
+void zeiger_druck(int x, int y, int left) {
+    const bool brett_bereich = im_brettbereich(x, y);
+    if (left) {
+        if (!brett_bereich) {
+            menu(x, y, 1);
+        } else if (spiel) {
+            int spalte, reihe;
+            if (!feld_unter(x, y, &spalte, &reihe)) return;
+            mouse_click(spalte, reihe);
+            brett_anzeigen(1, 1);
+        }
+    } else if (!brett_bereich) {
+        menu(x, y, 0);
+    }
+}
+
 int HandleEvents(const SDL_Event* e) {
     switch (e->type) {
         case SDL_QUIT:
@@ -65,6 +76,9 @@ int HandleEvents(const SDL_Event* e) {
             break;
         case SDL_MOUSEMOTION:
             bewegung();
+            break;
+        case SDL_KEYDOWN:
+            taste(e->key.keysym.sym);
             break;
         default:
             break;

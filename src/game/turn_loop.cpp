@@ -22,6 +22,7 @@ int ergebnis_sieger = 0;  // the winner of the game that game_over ends, 0 for a
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     init_selected();
+    init_key_cursor();
     fertig = 0;
     tip_calculated = 0;
     zeiger_schalten(1);

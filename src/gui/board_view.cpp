@@ -9,6 +9,7 @@
 #include "engine/message.h"
 #include "font/font.h"
 #include "geometry.h"
+#include "key_cursor.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "panel.h"
@@ -89,6 +90,7 @@ void brett_anzeigen(int update, int border) {
         Blit(0, 0, board);
         Blit(emblem_x, emblem_y, emblem());
         figuren_zeichnen();
+        draw_key_cursor_on_board();
     }
     if (border) show_border(spiel, 0);
     if (update) {

@@ -7,6 +7,7 @@
 #include "engine/computer.h"
 #include "font/font.h"
 #include "geometry.h"
+#include "key_cursor.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "pictures.h"
@@ -81,6 +82,7 @@ void show_border(int spiel_modus, int update) {
     panel_texte_t texte;
     const int n = panel_texte(spiel_modus, &texte);
     for (int i = 0; i < n; i++) PutString(Screen, texte[i].x, texte[i].y, texte[i].text.data());
+    draw_key_cursor_on_panel(spiel_modus);
     if (update) Update();
     allow_timer = behalten;
 }

@@ -19,6 +19,9 @@ int random_position = 0;
 int active_button = -1;
 int allow_timer = 1;
 int mensch_farbe = 1;
+int key_cursor_shown = 0;
+int key_cursor_x = 0, key_cursor_y = 0;
+int key_cursor_slot = 0;
 int merke_computer = 0, merke_mensch = 0, merke_mensch_farbe = 0, merke_tiefe = 0;
 int merke_random_position = 0;
 
@@ -35,4 +38,10 @@ void init_selected() {
             }
         }
     }
+}
+
+void init_key_cursor() {
+    key_cursor_x = select_x;
+    key_cursor_y = select_y;
+    key_cursor_slot = spiel ? 0 : 5;
 }

@@ -21,9 +21,17 @@ extern int active_button;               // the panel slot under the pointer
 extern int allow_timer;                 // the thinking animation may draw
 extern int mensch_farbe;                // the human's colour, always equal to mensch
 
+// The key cursor: a frame that the arrow keys move over the board and the panel's buttons.
+extern int key_cursor_shown;      // drawn: a key was pressed since the last pointer press
+extern int key_cursor_x, key_cursor_y;  // its board square, kept while it is on the panel
+extern int key_cursor_slot;       // 0 on the board, else the panel slot (1..6) it is on
+
 // The snapshot of the settings taken when the present game started.
 extern int merke_computer, merke_mensch, merke_mensch_farbe, merke_tiefe;
 extern int merke_random_position;
 
 // Selects the human's king in game mode; in menu mode only moves the selection there.
 void init_selected();
+
+// Puts the key cursor on the selected square in game mode, on "start" in menu mode.
+void init_key_cursor();

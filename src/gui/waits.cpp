@@ -3,19 +3,25 @@
 #include <SDL.h>
 
 #include "gui.h"
+#include "ui_state.h"
 #include "waits.h"
 
 SDL_Event event;
 SDL_EventFilter event_filter = nullptr;
 
+// The keys go on and off with the pointer: they act in the same waits. A key cursor that is
+// shown appears and disappears with them.
 void zeiger_schalten(int an) {
     if (an) {
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
+        SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
     } else {
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
         SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+        SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
     }
+    if (key_cursor_shown) brett_anzeigen(1, 1);
 }
 
 void ereignis_warten() {
