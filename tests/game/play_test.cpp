@@ -25,7 +25,7 @@ class Play : public testing::Test {
    protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(chdir(GLIMMERWICK_SOURCE_DIR), 0);
-        init_gui();
+        if (Screen == nullptr) init_gui();
     }
     void SetUp() override {
         newGame();
