@@ -84,7 +84,7 @@ void unlock() {
 }
 
 void WindowToScreen(int* x, int* y) {
-    if (Display == Screen || display_scale <= 1) return;
+    if (display_scale <= 1) return;
     *x /= display_scale;
     *y /= display_scale;
 }
