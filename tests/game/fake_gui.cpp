@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fake_gui.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/fen.h"
+#include "engine/board.h"
+#include "game/turn_loop.h"
+
 #include "engine/message.h"
 #include "gui/gui.h"
 #include "gui/ui_state.h"
@@ -37,4 +45,41 @@ void ereignis_warten() {
     if (end_game) throw spiel_vorbei{};
     if (mensch_handelt) mensch_handelt();
     if (!fertig) throw spiel_vorbei{};  // the script has nothing more to do
+}
+
+void spiel_aufstellen(const char* fen, farbname_t mensch_seite, int schwierigkeit) {
+    newGame();
+    fake_zuruecksetzen();
+    farbname_t egal = weiss;
+    bool gegeben = false;
+    ASSERT_EQ(fen_lesen(fen, &brett, &egal, &gegeben), "");
+    merke_brett = brett;
+    mensch = mensch_seite;
+    mensch_farbe = mensch_seite;
+    computer = -mensch_seite;
+    tiefe = schwierigkeit;
+    spiel = 1;
+    end_game = 0;
+    random_position = 0;
+    history[0].von_x = -1;
+    message[0] = '\0';
+}
+
+void mensch_spielt(std::vector<zug_t> zuege) {
+    auto rest = std::make_shared<std::vector<zug_t>>(std::move(zuege));
+    mensch_handelt = [rest] {
+        if (rest->empty()) return;
+        *zug_p = rest->front();
+        rest->erase(rest->begin());
+        fertig = 1;
+    };
+}
+
+std::string spielen(farbname_t am_zug) {
+    testing::internal::CaptureStdout();
+    try {
+        sub_main(am_zug, tiefe, &brett);
+    } catch (const spiel_vorbei&) {
+    }
+    return testing::internal::GetCapturedStdout();
 }

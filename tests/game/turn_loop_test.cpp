@@ -2,7 +2,6 @@
 // The turn loop against a scripted human: results, messages and the printed record.
 #include <gtest/gtest.h>
 
-#include "common/fen.h"
 #include "engine/board.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
@@ -10,50 +9,6 @@
 #include "game/turn_loop.h"
 #include "fake_gui.h"
 #include "gui/ui_state.h"
-
-namespace {
-
-// A game set up as the menu's "start" would, from a position, with the human's colour.
-void spiel_aufstellen(const char* fen, farbname_t mensch_seite, int schwierigkeit) {
-    newGame();
-    fake_zuruecksetzen();
-    farbname_t egal = weiss;
-    bool gegeben = false;
-    ASSERT_EQ(fen_lesen(fen, &brett, &egal, &gegeben), "");
-    merke_brett = brett;
-    mensch = mensch_seite;
-    mensch_farbe = mensch_seite;
-    computer = -mensch_seite;
-    tiefe = schwierigkeit;
-    spiel = 1;
-    end_game = 0;
-    random_position = 0;
-    history[0].von_x = -1;
-    message[0] = '\0';
-}
-
-// The human plays these moves in turn.
-void mensch_spielt(std::vector<zug_t> zuege) {
-    auto rest = std::make_shared<std::vector<zug_t>>(std::move(zuege));
-    mensch_handelt = [rest] {
-        if (rest->empty()) return;
-        *zug_p = rest->front();
-        rest->erase(rest->begin());
-        fertig = 1;
-    };
-}
-
-// Runs the turn loop to the end of the game and returns what it printed.
-std::string spielen(farbname_t am_zug) {
-    testing::internal::CaptureStdout();
-    try {
-        sub_main(am_zug, tiefe, &brett);
-    } catch (const spiel_vorbei&) {
-    }
-    return testing::internal::GetCapturedStdout();
-}
-
-}  // namespace
 
 TEST(TurnLoop, HumanBlowsUpTheComputersKing) {
     spiel_aufstellen("k7/8/8/8/8/8/8/R3K3 w", weiss, 0);

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Games saved as PGN: the text the game writes, every position read back equal, and a file
+// that cannot be written.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "common/pgn.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/movegen.h"
+#include "engine/notation.h"
+#include "fake_gui.h"
+#include "game/game_end.h"
+#include "game/pgn.h"
+#include "game/record.h"
+#include "gui/ui_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string lesen(const fs::path& datei) {
+    std::ifstream in(datei);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string heute() {
+    char t[16];
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&jetzt, &tm);
+    std::strftime(t, sizeof t, "%Y.%m.%d", &tm);
+    return t;
+}
+
+// A file of its own in the temporary folder, gone afterwards.
+struct temp_datei {
+    fs::path pfad = fs::temp_directory_path() /
+                    ("glimmerwick-pgn-" + std::to_string(getpid()) + "-" +
+                     std::to_string(std::rand()) + ".pgn");
+    ~temp_datei() { fs::remove(pfad); }
+};
+
+// The positions of a game played by random moves from start, recorded as the turn loop does.
+std::vector<brett_t> zufallsspiel(const brett_t& start, std::mt19937* zufall, int* gewinner) {
+    history[0].von_x = -1;
+    std::vector<brett_t> stellungen;
+    brett_t b = start;
+    farbname_t seite = weiss;
+    spielstand_t stand;
+    while ((stand = spielstand(&b, seite)) == spielstand_t::laeuft && stellungen.size() < 300) {
+        zugliste_t zuege;
+        const int n = zuege_erzeugen(&b, seite, &zuege);
+        const zug_t z = zuege[(*zufall)() % n];
+        zug_lesbar_t text;
+        zuglesbar_func(&z, seite, &b, &text);
+        history_anhaengen(&z, &text, 0);
+        anwenden(&b, &z);
+        stellungen.push_back(b);
+        seite = -seite;
+    }
+    *gewinner = sieger(&b, -seite, stand);
+    return stellungen;
+}
+
+// The back ranks shuffled as the menu's "type random" does.
+brett_t gemischt(std::mt19937* zufall) {
+    brett_t b = brett_start;
+    for (const int erstes : {0, 56}) {
+        for (int i = 0; i < 100; i++) std::swap(b[erstes + (*zufall)() % 8], b[erstes + (*zufall)() % 8]);
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(Pgn, TheGameAppendsEachFinishedGame) {
+    temp_datei datei;
+    pgn_datei = datei.pfad.c_str();
+    const std::string vorher = heute();
+    spiel_aufstellen("k7/8/8/8/8/8/8/R3K3 w", weiss, 0);
+    mensch_spielt({{0, 7, 0, 0}});
+    spielen(weiss);
+    spiel_aufstellen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", schwarz, 1);
+    mensch_spielt({});  // the computer's first move, then the human gives up: no second game
+    spielen(weiss);
+    pgn_datei = nullptr;
+    const auto erwartet = [](const std::string& datum) {
+        return "[Event \"Casual game\"]\n[Site \"?\"]\n[Date \"" + datum +
+               "\"]\n[Round \"-\"]\n[White \"Human\"]\n"
+               "[Black \"Glimmerwick (difficulty 0)\"]\n[Result \"1-0\"]\n"
+               "[Variant \"Glimmerwick\"]\n[SetUp \"1\"]\n"
+               "[FEN \"k7/8/8/8/8/8/8/R3K3 w Q - 0 1\"]\n\n1. Rxa8# 1-0\n\n";
+    };
+    const std::string text = lesen(datei.pfad);
+    // The date is the day the game started (the test may run across midnight).
+    EXPECT_TRUE(text == erwartet(vorher) || text == erwartet(heute())) << text;
+
+    // A second finished game goes after it; the standard start needs no FEN.
+    pgn_datei = datei.pfad.c_str();
+    spiel_aufstellen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", schwarz, 2);
+    brett[feld(4, 0)] = 0;  // the human's king is gone: the game ends at once, a win for white
+    merke_brett = brett;
+    spielen(weiss);
+    pgn_datei = nullptr;
+    std::vector<pgn_spiel_t> spiele;
+    ASSERT_EQ(pgn_lesen(lesen(datei.pfad), 0, &spiele), "");
+    ASSERT_EQ(spiele.size(), 2u);
+    EXPECT_EQ(spiele[1].ergebnis, "1-0");
+    EXPECT_EQ(spiele[1].start, merke_brett);
+    EXPECT_NE(lesen(datei.pfad).find("[White \"Glimmerwick (difficulty 2)\"]\n[Black \"Human\"]"),
+              std::string::npos);
+}
+
+TEST(Pgn, EveryPositionReadsBackEqual) {
+    newGame();
+    std::mt19937 zufall(11);
+    int zuege = 0, mit_fen = 0;
+    for (int spiel_nr = 0; spiel_nr < 120; spiel_nr++) {
+        const brett_t start = spiel_nr % 2 ? gemischt(&zufall) : brett_start;
+        int gewinner = 0;
+        const std::vector<brett_t> stellungen = zufallsspiel(start, &zufall, &gewinner);
+        const std::string text = pgn_text(start, spiel_nr % 3 ? 1 : -1, spiel_nr % 7, gewinner,
+                                          "2024.05.06");
+        mit_fen += text.find("[FEN ") != std::string::npos;
+        std::vector<pgn_spiel_t> spiele;
+        ASSERT_EQ(pgn_lesen(text, 0, &spiele), "") << text;
+        ASSERT_EQ(spiele.size(), 1u);
+        const pgn_spiel_t& sp = spiele[0];
+        EXPECT_EQ(sp.start, start);
+        EXPECT_EQ(sp.ergebnis, gewinner == weiss ? "1-0" : gewinner == schwarz ? "0-1" : "1/2-1/2");
+        ASSERT_EQ(sp.zuege.size(), stellungen.size()) << text;
+        for (size_t i = 0; i < stellungen.size(); i++) {
+            EXPECT_EQ(sp.zuege[i].danach, stellungen[i]) << "game " << spiel_nr << " move " << i;
+            const zug_t z{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
+            EXPECT_EQ(sp.zuege[i].zug, z);
+        }
+        for (const std::string& zeile : [&] {
+                 std::vector<std::string> z;
+                 std::stringstream s(text);
+                 for (std::string l; std::getline(s, l);) z.push_back(l);
+                 return z;
+             }()) {
+            EXPECT_LT(zeile.size(), 80u) << zeile;
+        }
+        zuege += static_cast<int>(stellungen.size());
+    }
+    EXPECT_GT(zuege, 5000);
+    EXPECT_GT(mit_fen, 50);
+}
+
+TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pgn_anhaengen("/nonexistent-folder/games.pgn", "1. e4 *\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "glimmerwick: cannot save the game in /nonexistent-folder/games.pgn: No such file "
+              "or directory\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pgn_anhaengen("/dev/full", "1. e4 *\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "glimmerwick: cannot save the game in /dev/full: No space left on device\n");
+
+    // A disk that fills up in the middle of a game: the part written comes out again.
+    temp_datei datei;
+    const std::string alt = "[Event \"old\"]\n\n1. e4 *\n\n";
+    ASSERT_TRUE(pgn_anhaengen(datei.pfad.c_str(), alt));
+    rlimit vorher{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+    // Room for part of the game (and for the message, which the test catches in a file).
+    const rlimit knapp{alt.size() + 200, vorher.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    testing::internal::CaptureStderr();
+    const bool geschrieben = pgn_anhaengen(datei.pfad.c_str(), std::string(1000, 'x'));
+    const std::string meldung = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signal_vorher);
+    EXPECT_FALSE(geschrieben);
+    EXPECT_EQ(meldung, "glimmerwick: cannot save the game in " + datei.pfad.string() +
+                           ": File too large\n");
+    EXPECT_EQ(lesen(datei.pfad), alt);
+
+    // The game goes on: the record is printed and the panel answers.
+    pgn_datei = "/nonexistent-folder/games.pgn";
+    spiel_aufstellen("k7/8/8/8/8/8/8/R3K3 w", weiss, 0);
+    mensch_spielt({{0, 7, 0, 0}});
+    testing::internal::CaptureStderr();
+    const std::string record = spielen(weiss);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "glimmerwick: cannot save the game in /nonexistent-folder/games.pgn: No such file "
+              "or directory\n");
+    pgn_datei = nullptr;
+    EXPECT_NE(record.find(" white wins!\n"), std::string::npos);
+    EXPECT_EQ(end_game, 1);
+    EXPECT_EQ(zeiger_an, 1);
+}
