@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Drives the real game in a virtual X server, as a player would: pointer moves and
-presses with xdotool, screenshots with ImageMagick, a window manager's close request."""
+"""Drives the real game in a virtual X server, as a player would: pointer moves, presses and
+keys with xdotool, screenshots with ImageMagick, a window manager's close request.
+Positions are the game's own 320x240 screen pixels at any scale."""
 
 import io
 import os
@@ -18,12 +19,14 @@ def row_y(j):
 
 
 class Game:
-    def __init__(self, game, closer, args=("--windowed",)):
+    def __init__(self, game, closer, args=("--windowed",), scale=1):
+        """With a scale, args should ask the game for it: the virtual screen is that large."""
         self.closer = closer
+        self.scale = scale
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "320x240x24",
-             "-nolisten", "tcp", "-noreset"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+             f"{320 * scale}x{240 * scale}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -53,10 +56,18 @@ class Game:
         self.close_all()
 
     # What the screen shows.
-    def shot(self):
+    def window_shot(self):
+        """The whole window as it is, scale x scale pixels for each of the game's."""
         png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
                              capture_output=True, timeout=20).stdout
         return Image.open(io.BytesIO(png)).convert("RGB")
+
+    def shot(self):
+        """The game's 320x240 screen: one pixel (the middle one) of every block."""
+        full = self.window_shot()
+        if self.scale == 1:
+            return full
+        return full.resize((320, 240), Image.NEAREST)
 
     def wait_drawn(self, timeout=20):
         end = time.time() + timeout
@@ -81,16 +92,25 @@ class Game:
         raise AssertionError("the screen never came to rest")
 
     # The player's hand.
+    def at(self, x, y):
+        """The window position of a screen pixel: the middle of its block."""
+        return str(x * self.scale + self.scale // 2), str(y * self.scale + self.scale // 2)
+
     # `strict` False: the window may be gone meanwhile (the game may have been told to exit).
     def click(self, x, y, button=1, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y),
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y),
                         "click", str(button)], env=self.env, check=strict, timeout=20,
                        stderr=None if strict else subprocess.DEVNULL)
 
     def move_pointer(self, x, y, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(x), str(y)],
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y)],
                        env=self.env, check=strict, timeout=20,
                        stderr=None if strict else subprocess.DEVNULL)
+
+    def keys(self, *names):
+        """Presses and releases keys in turn (xdotool's names: Up, Return, KP_Enter ...)."""
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window, "key", "--delay", "30",
+                        *names], env=self.env, check=True, timeout=60)
 
     def click_square(self, name):
         x = ord(name[0]) - ord("a")

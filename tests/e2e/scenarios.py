@@ -1,16 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""End-to-end scenarios: the real game under Xvfb, played through the pointer.
+"""End-to-end scenarios: the real game under Xvfb, played through the pointer and the keys.
 
 usage: scenarios.py NAME GAME WM_CLOSE [SHOT_DIR]
 The computer's play is deterministic, so a scripted game is checked move by move
-through the record the game prints when it ends."""
+through the record the game prints when it ends. The scenarios that read a saved game back
+find the analysis tool in GLIMMERWICK_ENGINE."""
 
 import os
 import random
 import re
 import subprocess
 import sys
+import tempfile
 import time
+
+from PIL import Image
 
 from harness import Game, row_y, same
 
@@ -66,14 +70,21 @@ def set_difficulty(g, level):
         g.press_row(DIFFICULTY)
 
 
+def printed(g):
+    # A fast display overflows the dirty list during a fade, which the game reports.
+    return "".join(l for l in g.output().splitlines(True) if l != "Too many blits!\n")
+
+
+def wait_for_the_end(g):
+    time.sleep(1.2)  # the result text follows a second after the last move
+    return g.wait_stable()
+
+
 def finish_and_check(g, moves, record):
     for m in moves:
         g.play(m)
-    time.sleep(1.2)  # the result text follows a second after the last move
-    end = g.wait_stable()
-    # A fast display overflows the dirty list during a fade, which the game reports.
-    printed = "".join(l for l in g.output().splitlines(True) if l != "Too many blits!\n")
-    check(printed == record, "record differs:\n" + g.output())
+    end = wait_for_the_end(g)
+    check(printed(g) == record, "record differs:\n" + g.output())
     return end
 
 
@@ -254,10 +265,176 @@ def close_during_search(g, shots):
     check(time.time() - start < 1.0, f"took {time.time() - start:.2f} s to close")
 
 
+# The keys.
+def square(name):
+    return ord(name[0]) - ord("a"), 8 - int(name[1])
+
+
+def arrows(frm, to):
+    """The arrow keys that take the key cursor from one square to another."""
+    (fx, fy), (tx, ty) = square(frm), square(to)
+    return (["Right"] * (tx - fx) + ["Left"] * (fx - tx) +
+            ["Down"] * (ty - fy) + ["Up"] * (fy - ty))
+
+
+def key_play(g, move, king="e1"):
+    """Plays a move written like e2e4 with keys from the cursor on the king, where each of the
+    human's turns starts it, and waits for the computer's answer."""
+    frm, to = move[:2], move[2:4]
+    g.keys(*arrows(king, frm), "Return", *arrows(frm, to), "Return")
+    return g.wait_stable()
+
+
+WHITE_PGN = """[Event "Casual game"]
+[Site "?"]
+[Date "DATE"]
+[Round "-"]
+[White "Human"]
+[Black "Glimmerwick (difficulty 2)"]
+[Result "1-0"]
+[Variant "Glimmerwick"]
+
+1. e4 h5 2. Qf3+ f6 3. Qf5+ e6 4. Qg6+ Ke7 5. Qxf6# 1-0
+
+"""
+
+
+def placement_board(placement):
+    board = {}
+    for y, rank in enumerate(placement.split("/")):
+        x = 0
+        for c in rank:
+            if c.isdigit():
+                x += int(c)
+            else:
+                board[(x, y)] = c
+                x += 1
+    return board
+
+
+def rules_apply(board, frm, to):
+    """A move carried out by the rules of the game, written down here once more so that the
+    game's saved positions are checked against something other than its own engine."""
+    board = dict(board)
+    piece = board.pop(frm)
+    if to in board:  # a capture: the piece and everything around the target go
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                board.pop((to[0] + dx, to[1] + dy), None)
+        return board
+    if piece in "Pp" and to[1] in (0, 7):
+        piece = "Q" if piece == "P" else "q"
+    if piece in "Kk" and abs(to[0] - frm[0]) == 2:
+        rook_from = (7 if to[0] > frm[0] else 0, to[1])
+        board[((frm[0] + to[0]) // 2, to[1])] = board.pop(rook_from)
+    board[to] = piece
+    return board
+
+
+def record_moves(record):
+    """The (from, to) squares of every move of a printed record, in order."""
+    return [(square(a), square(b))
+            for a, b in re.findall(r"[PBNRQK]([a-h][1-8])[-*]([a-h][1-8])", record)]
+
+
+def check_saved_game(path, record):
+    """The analysis tool reads the saved game back: one line per move, and every position
+    the one the printed record leads to by the rules."""
+    replay = subprocess.run([os.environ["GLIMMERWICK_ENGINE"], "replay", "--pgn", path,
+                             "--game", "1"], capture_output=True, text=True, timeout=60)
+    check(replay.returncode == 0, f"replay failed: {replay.stderr}")
+    lines = replay.stdout.splitlines()
+    moves = record_moves(record)
+    check(len(lines) == len(moves), f"{len(lines)} moves read back, {len(moves)} played")
+    board = placement_board("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR")
+    for line, (frm, to) in zip(lines, moves):
+        board = rules_apply(board, frm, to)
+        check(placement_board(line.split()[2]) == board, f"position after {line!r}")
+
+
+def keys_game(g, shots):
+    """Difficulty set with the keys (Backspace lowers it), "start" with the pointer, then the
+    whole game with keys only; the saved game is read back; Escape leaves for the menu."""
+    g.wait_stable()
+    g.keys("Up")  # shows the cursor on "start"
+    g.keys("Up", "Up", "Up", "BackSpace", "Return", "Return", "Return")  # 0, 6, 0, 1, 2
+    g.keys("Down", "Down", "Down")
+    g.move_pointer(270, row_y(START))
+    menu = g.wait_stable()
+    g.click(270, row_y(START))  # the pointer takes the cursor away
+    g.wait_stable()
+    g.keys("KP_Up")  # the first key shows the cursor on the king again
+    for m in WHITE_MOVES:
+        key_play(g, m)
+    wait_for_the_end(g)
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    with open(g.pgn) as f:
+        saved = f.read()
+    check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
+          "saved game differs:\n" + saved)
+    check_saved_game(g.pgn, WHITE_RECORD)
+    g.keys("Escape")  # the menu with the game's settings, the cursor on "start"
+    check(same(g.wait_stable(), menu), "Escape did not bring back the menu")
+    close_and_expect_zero(g)
+
+
+def pgn_cannot_write(g, shots):
+    """A file that cannot be written: one line on standard error, and the game goes on."""
+    set_difficulty(g, 2)
+    g.press_row(START)
+    said = f"glimmerwick: cannot save the game in {g.pgn}: No such file or directory\n"
+    finish_and_check(g, WHITE_MOVES, WHITE_RECORD + said)
+    g.press_row(RESTART)
+    g.play("e2e4")
+    close_and_expect_zero(g)
+
+
+def scaled_pointer_game(g, shots):
+    """At scale 3 the pointer's presses land where they do at scale 1."""
+    whole_game(g, None)
+
+
 SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_turn, hint,
                                       take_back, change_color, restart, main_menu,
                                       rules_page, random_position, motion, capture_shots,
-                                      close_during_search]}
+                                      close_during_search, keys_game, pgn_cannot_write,
+                                      scaled_pointer_game]}
+
+# The game's switches for the scenarios that need their own, and the window's scale.
+PGN_FILE = "PGN_FILE"
+SETUP = {
+    "keys_game": (["--windowed", "--pgn", PGN_FILE], 1),
+    "pgn_cannot_write": (["--windowed", "--pgn", "/nonexistent-folder/games.pgn"], 1),
+    "scaled_pointer_game": (["--windowed", "--scale", "3"], 3),
+}
+
+
+def scaled_screens(game, closer, shots):
+    """The same keys at scales 1, 2 and 3: every screen at 2 and 3 is the one at 1 blown up,
+    pixel for pixel. The pictures at scale 2 show the key cursor in the menu, on the board
+    and on the panel."""
+    steps = [[], ["Up"], ["Up", "Up", "Up", "Return", "Return", "Down", "Down", "Down"],
+             ["Return"], ["Up", "Return", "Up", "Up", "Return"],
+             ["Right", "Right", "Right", "Right", "Right"]]
+    seen = {}
+    for scale in (1, 2, 3):
+        args = ["--windowed"] if scale == 1 else ["--windowed", "--scale", str(scale)]
+        with Game(game, closer, args, scale=scale) as g:
+            seen[scale] = []
+            for keys in steps:
+                if keys:
+                    g.keys(*keys)
+                g.wait_stable()
+                seen[scale].append(g.window_shot())
+            close_and_expect_zero(g)
+    for scale in (2, 3):
+        for i, (small, big) in enumerate(zip(seen[1], seen[scale])):
+            check(big.size == (320 * scale, 240 * scale), f"window {big.size} at scale {scale}")
+            blown_up = small.resize(big.size, Image.NEAREST)
+            check(same(big, blown_up), f"step {i} at scale {scale} is not scale 1 blown up")
+    if shots:
+        for name, i in (("keys-menu", 2), ("keys-game", 4), ("keys-panel", 5)):
+            seen[2][i].save(f"{shots}/{name}.png")
 
 
 def stress(game, closer, seconds):
@@ -382,9 +559,17 @@ def main():
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
+    elif name == "scaled_screens":
+        scaled_screens(game, closer, shots)
     else:
-        with Game(game, closer) as g:
-            SCENARIOS[name](g, shots)
+        args, scale = SETUP.get(name, (["--windowed"], 1))
+        with tempfile.TemporaryDirectory() as folder:
+            pgn = os.path.join(folder, "games.pgn")
+            pgn = next((a for a in args if a.endswith(".pgn")), pgn)
+            args = [pgn if a == PGN_FILE else a for a in args]
+            with Game(game, closer, args, scale=scale) as g:
+                g.pgn = pgn
+                SCENARIOS[name](g, shots)
     print(f"{name}: passed")
 
 
