@@ -107,10 +107,11 @@ class Game:
                        env=self.env, check=strict, timeout=20,
                        stderr=None if strict else subprocess.DEVNULL)
 
-    def keys(self, *names):
+    def keys(self, *names, strict=True):
         """Presses and releases keys in turn (xdotool's names: Up, Return, KP_Enter ...)."""
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window, "key", "--delay", "30",
-                        *names], env=self.env, check=True, timeout=60)
+                        *names], env=self.env, check=strict, timeout=60,
+                       stderr=None if strict else subprocess.DEVNULL)
 
     def click_square(self, name):
         x = ord(name[0]) - ord("a")

@@ -495,8 +495,8 @@ def records_well_formed(out):
 
 
 def monkey(game, closer, seconds):
-    """Presses and moves at random over board and panel, nested games included; whenever the
-    game exits (its "exit" button) it starts again; the last run ends with a close."""
+    """Presses, keys and moves at random over board and panel, nested games included; whenever
+    the game exits (its "exit" button) it starts again; the last run ends with a close."""
     rnd = random.Random(2)
     end = time.time() + seconds
     runs = records = 0
@@ -514,6 +514,10 @@ def monkey(game, closer, seconds):
                         g.click(15 + 25 * cx + 12, 15 + 25 * cy + 12, strict=False)
                 elif r < 0.8:
                     g.click(270, row_y(rnd.randrange(1, 7)), rnd.choice([1, 1, 3]), strict=False)
+                elif r < 0.9:
+                    keys = ["Up", "Down", "Left", "Right", "Up", "Down", "Left", "Right",
+                            "Return", "space", "KP_Enter", "BackSpace", "Escape"]
+                    g.keys(*rnd.choices(keys, k=rnd.randint(1, 6)), strict=False)
                 else:
                     g.move_pointer(rnd.randrange(320), rnd.randrange(240), strict=False)
                 time.sleep(rnd.choice([0, 0.02, 0.1]))
