@@ -113,7 +113,18 @@ def engine_seeds():
         write("engine_cli_fuzz", name, text.encode())
 
 
+def pgn_seeds():
+    seeds = {
+        'castle-promote': '[SetUp "1"]\n[FEN "r3k2r/1P6/8/8/8/8/p7/R3K2R w KQkq - 0 1"]\n\n1. O-O O-O-O 2. b8=Q+ *\n',
+        'game': '[Event "Casual game"]\n[Site "?"]\n[Date "2024.05.06"]\n[Round "-"]\n[White "Human"]\n[Black "Glimmerwick (difficulty 2)"]\n[Result "1-0"]\n[Variant "Glimmerwick"]\n\n1. e4 h5 2. Qf3+ f6 3. Qf5+ e6 4. Qg6+ Ke7 5. Qxf6# 1-0\n\n',
+        'setup-comments': '[Variant "Glimmerwick"]\n[SetUp "1"]\n[FEN "nrbkqbrn/pppppppp/8/8/8/8/PPPPPPPP/NRBKQBRN b - - 0 7"]\n\n7... e5 {a comment} (7... d5 8. d4) 8. e4!? ; the rest\n$1 *\n',
+    }
+    for name, text in seeds.items():
+        write("pgn_fuzz", name, text.encode())
+
+
 if __name__ == "__main__":
     font_seeds()
     picture_seeds()
     engine_seeds()
+    pgn_seeds()

@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 seconds=$2
 shift 2
-targets=${*:-"font_fuzz picture_fuzz engine_cli_fuzz"}
+targets=${*:-"font_fuzz picture_fuzz engine_cli_fuzz pgn_fuzz"}
 
 generator=""
 command -v ninja >/dev/null 2>&1 && generator="-G Ninja"

@@ -78,7 +78,8 @@ struct leser_t {
         if (c == '"') {
             t.art = art_t::text;
             for (i++; i < s.size() && s[i] != '"' && s[i] != '\n'; i++) {
-                if (s[i] == '\\' && i + 1 < s.size()) i++;
+                // Only a quote and a backslash are escaped inside a text.
+                if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) i++;
                 t.text += s[i];
             }
             if (i == s.size() || s[i] != '"') {
@@ -140,6 +141,13 @@ std::string binaer_pruefen(std::string_view s) {
     return {};
 }
 
+// A token as a fault names it: on one line, and not too long.
+std::string gekuerzt(std::string_view t) {
+    std::string s;
+    for (const char c : t.substr(0, 24)) s += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return t.size() > 24 ? s + "..." : s;
+}
+
 bool ist_ergebnis(std::string_view t) {
     for (auto e : ergebnisse) {
         if (t == e) return true;
@@ -176,7 +184,7 @@ struct spiel_leser_t {
     std::string unerwartet() const {
         if (!l->fehler.empty()) return l->fehler;
         if (t.art == art_t::ende) return spiel() + ": cut off before its result";
-        return zeile() + ": unexpected \"" + t.text + "\"";
+        return zeile() + ": unexpected \"" + gekuerzt(t.text) + "\"";
     }
 
     std::string tags_lesen() {
@@ -191,7 +199,7 @@ struct spiel_leser_t {
             if (t.art != art_t::tag_zu) return unerwartet();
             bool bekannt = false;
             for (auto n : bekannte_tags) bekannt = bekannt || n == name;
-            if (!bekannt) return spiel() + ": unknown tag [" + name + "]";
+            if (!bekannt) return spiel() + ": unknown tag [" + gekuerzt(name) + "]";
             if (tag_wert(sp, name)) return spiel() + ": the tag [" + name + "] twice";
             sp.tags.emplace_back(name, wert);
             lies();
@@ -202,7 +210,7 @@ struct spiel_leser_t {
     std::string start_lesen() {
         const std::string* variante = tag_wert(sp, "Variant");
         if (variante && *variante != "Glimmerwick") {
-            return spiel() + ": a game of the variant \"" + *variante + "\", not of Glimmerwick";
+            return spiel() + ": a game of the variant \"" + gekuerzt(*variante) + "\", not of Glimmerwick";
         }
         const std::string* setup = tag_wert(sp, "SetUp");
         const std::string* fen = tag_wert(sp, "FEN");
@@ -243,7 +251,7 @@ struct spiel_leser_t {
     std::string zug_lesen() {
         const farbname_t seite = am_zug();
         if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
-            return zug_name(t.text) + ": the game is over, a king is gone";
+            return zug_name(gekuerzt(t.text)) + ": the game is over, a king is gone";
         }
         zug_t z{-1, 0, 0, 0};
         const char* warum = nullptr;
@@ -263,7 +271,7 @@ struct spiel_leser_t {
                 warum = "has an x or =Q that does not fit the move";
                 break;
         }
-        if (warum) return zug_name(t.text) + ": " + warum;
+        if (warum) return zug_name(gekuerzt(t.text)) + ": " + warum;
         anwenden(&b, &z);
         sp.zuege.push_back({nummer, seite, z, b});
         if (seite == schwarz) nummer++;
@@ -274,7 +282,7 @@ struct spiel_leser_t {
     std::string nummer_lesen() {
         const std::string text = t.text;
         if (text.size() > 6 || std::stoi(text) != nummer) {
-            return zeile() + ": move number " + text + " where " + std::to_string(nummer) +
+            return zeile() + ": move number " + gekuerzt(text) + " where " + std::to_string(nummer) +
                    " comes";
         }
         lies();
@@ -337,9 +345,8 @@ struct spiel_leser_t {
     }
 };
 
-}  // namespace
-
-std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
+// The games of the text; the fault as it comes.
+std::string spiele_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
     std::string fehler = binaer_pruefen(text);
     if (!fehler.empty()) return fehler;
     if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a UTF-8 mark
@@ -359,4 +366,15 @@ std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* 
     if (!l.fehler.empty()) return l.fehler;
     if (spiele->empty()) return "no game in it";
     return {};
+}
+
+}  // namespace
+
+std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
+    std::string fehler = spiele_lesen(text, bis, spiele);
+    // What the file holds may show in the fault: never as more than one line.
+    for (char& c : fehler) {
+        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
+    }
+    return fehler;
 }
