@@ -2,18 +2,11 @@
 #include "fen.h"
 
 #include "board.h"
+#include "text_buffer.h"
 
 namespace {
 
-// Appends characters to a FEN buffer.
-struct schreiber {
-    fen_text_t* text;
-    int n = 0;
-    void zeichen(char c) {
-        if (n + 1 < static_cast<int>(text->size())) (*text)[n++] = c;
-        (*text)[n] = '\0';
-    }
-};
+using schreiber = text_schreiber<std::tuple_size_v<fen_text_t>>;
 
 void platzierung(const brett_t& b, schreiber* s) {
     static constexpr char buchstaben[] = " pbnrqk";
@@ -39,14 +32,12 @@ void platzierung(const brett_t& b, schreiber* s) {
 
 void fen_platzierung(const brett_t* brett_p, fen_text_t* text) {
     schreiber s{text};
-    (*text)[0] = '\0';
     platzierung(*brett_p, &s);
 }
 
 void fen_zeile(const brett_t* brett_p, farbname_t farbe, fen_text_t* text) {
     const brett_t& b = *brett_p;
     schreiber s{text};
-    (*text)[0] = '\0';
     platzierung(b, &s);
     s.zeichen(' ');
     s.zeichen(farbe == weiss ? 'w' : 'b');
@@ -60,5 +51,5 @@ void fen_zeile(const brett_t* brett_p, farbname_t farbe, fen_text_t* text) {
         if (b[feld(0, reihe)] == 4 * k) s.zeichen(k > 0 ? 'Q' : 'q');
     }
     if (s.n == vorher) s.zeichen('-');
-    for (const char c : {' ', '-', ' ', '0', ' ', '1'}) s.zeichen(c);
+    s.zeichen(" - 0 1");
 }

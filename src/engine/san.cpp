@@ -5,6 +5,7 @@
 #include "board.h"
 #include "check.h"
 #include "movegen.h"
+#include "text_buffer.h"
 
 namespace {
 
@@ -23,19 +24,6 @@ bool ist_umwandlung(const zug_t& z, const brett_t& b) {
     if (b[feld(z.nach_x, z.nach_y)] != 0) return false;
     return (code == 1 && z.nach_y == 0) || (code == -1 && z.nach_y == 7);
 }
-
-// Appends characters to a SAN buffer.
-struct schreiber {
-    san_t* san;
-    int n = 0;
-    void zeichen(char c) {
-        if (n + 1 < static_cast<int>(san->size())) (*san)[n++] = c;
-        (*san)[n] = '\0';
-    }
-    void text(const char* t) {
-        while (*t) zeichen(*t++);
-    }
-};
 
 // Which of the origin's file and rank a move needs so that no other piece of the same kind
 // and colour that reaches the same target could be meant.
@@ -126,15 +114,14 @@ bool passt(const san_teile& t, const zug_t& z, const brett_t& b) {
 }  // namespace
 
 void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, san_t* san) {
-    schreiber s{san};
-    (*san)[0] = '\0';
+    text_schreiber s{san};
     if (zug->von_x == -1) return;
     const zug_t& z = *zug;
     const brett_t& b = *brett_p;
     const int code = b[feld(z.von_x, z.von_y)];
     const bool schlag = b[feld(z.nach_x, z.nach_y)] != 0;
     if (ist_rochade(z, code)) {
-        s.text(z.nach_x > z.von_x ? "O-O" : "O-O-O");
+        s.zeichen(z.nach_x > z.von_x ? "O-O" : "O-O-O");
     } else {
         bool linie = false, reihe = false;
         if (betrag(code) == bauer_code) {
@@ -148,7 +135,7 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
         if (schlag) s.zeichen('x');
         s.zeichen(static_cast<char>('a' + z.nach_x));
         s.zeichen(static_cast<char>('8' - z.nach_y));
-        if (ist_umwandlung(z, b)) s.text("=Q");
+        if (ist_umwandlung(z, b)) s.zeichen("=Q");
     }
     brett_t danach = b;
     anwenden(&danach, zug);

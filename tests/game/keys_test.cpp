@@ -16,14 +16,14 @@
 #include "gui/key_cursor.h"
 #include "gui/startup.h"
 #include "gui/ui_state.h"
+#include "interface_test.h"
 
 namespace {
 
-class Keys : public testing::Test {
+class Keys : public InterfaceTest {
    protected:
     static void SetUpTestSuite() {
-        ASSERT_EQ(chdir(GLIMMERWICK_SOURCE_DIR), 0);
-        if (Screen == nullptr) init_gui();
+        InterfaceTest::SetUpTestSuite();
         // The dummy driver's own screen has 8 bits, where blending is not exact from one
         // drawing to the next; and it draws the pointer into the screen.
         Screen = Display = SDL_SetVideoMode(320, 240, 32, 0);
@@ -31,17 +31,8 @@ class Keys : public testing::Test {
         SDL_ShowCursor(SDL_DISABLE);
     }
     void SetUp() override {
-        newGame();
-        spiel = 0;
-        rules = 0;
-        random_position = 0;
-        mensch_farbe = 1;
-        end_game = 0;
-        fertig = 0;
-        tip = 0;
-        message[0] = '\0';
+        InterfaceTest::SetUp();
         active_button = -1;
-        key_cursor_shown = 0;
         zeiger_schalten(1);
         init_selected();
         init_key_cursor();

@@ -18,28 +18,11 @@
 #include "gui/pictures.h"
 #include "gui/startup.h"
 #include "gui/ui_state.h"
+#include "interface_test.h"
 
 namespace {
 
-class Play : public testing::Test {
-   protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(chdir(GLIMMERWICK_SOURCE_DIR), 0);
-        if (Screen == nullptr) init_gui();
-    }
-    void SetUp() override {
-        newGame();
-        spiel = 0;
-        rules = 0;
-        random_position = 0;
-        mensch_farbe = 1;
-        end_game = 0;
-        fertig = 0;
-        tip = 0;
-        message[0] = '\0';
-        selected = 0;
-    }
-};
+class Play : public InterfaceTest {};
 
 std::vector<std::string> texte(int modus) {
     panel_texte_t t;
