@@ -99,12 +99,14 @@ void capture_animation(benchmark::State& state, int scale) {
     }
 }
 
-// Keeps every benchmark's time per iteration for the table at the end.
+// Keeps every benchmark's time per iteration for the table at the end: the median of its
+// repetitions when it is repeated (--benchmark_repetitions).
 struct collector_t : benchmark::ConsoleReporter {
     std::map<std::string, double> ms;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.iterations > 0 && r.run_type == Run::RT_Iteration) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.iterations > 0 && (r.run_type == Run::RT_Iteration || median)) {
                 ms[r.run_name.function_name] = r.real_accumulated_time * 1000.0 / r.iterations;
             }
         }
