@@ -28,6 +28,10 @@ void print_help() {
         "  -f, --fullscreen  play on the full screen\n"
         "  -s, --nosound     accepted; the game makes no sound\n"
         "      --data DIR    take the pictures from DIR/gfx, and from nowhere else\n"
+        "      --scale N     a window N times as wide and high (N from 1 to 4), every\n"
+        "                    pixel an N x N block; the full screen keeps 320x240 unless\n"
+        "                    a scale is given\n"
+        "      --pgn FILE    append every game that ends to FILE as PGN\n"
         "      --help        print this help and exit\n"
         "      --version     print the version and exit\n"
         "\n"
@@ -46,12 +50,17 @@ void print_help() {
     }
     std::printf(
         "\n"
+        "Keys: the arrows move the key cursor over the board and, right of the h-file,\n"
+        "the panel's buttons; Return, keypad Enter and space press where it is as the\n"
+        "left button does, Backspace as the right button; Escape leaves a game for the\n"
+        "menu, and in the menu puts the cursor on \"exit\".\n"
+        "\n"
         "When a game ends its record is printed on standard output; messages go to\n"
         "standard error.\n"
         "\n"
         "Exit status: 0 after \"exit\" or when the window is closed; 1 when there is no\n"
         "display or it fails; 2 when a picture is missing or unusable, or a switch lacks\n"
-        "its value.\n");
+        "a usable value.\n");
 }
 
 }  // namespace

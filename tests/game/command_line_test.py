@@ -56,6 +56,8 @@ def help_and_version():
     check("--help prints the usage on standard output without a display",
           r.returncode == 0 and r.stdout.startswith("Usage: glimmerwick") and r.stderr == ""
           and "GLIMMERWICK_DATA" in r.stdout and "Exit status" in r.stdout, repr(r))
+    check("--help names the scale, the saved games and the keys",
+          all(w in r.stdout for w in ("--scale N", "--pgn FILE", "Backspace", "Escape")), repr(r))
     r = run(["--version"], env=env())
     check("--version", r.returncode == 0 and r.stdout.startswith("glimmerwick ")
           and r.stdout.count("\n") == 1 and r.stderr == "", repr(r))
@@ -66,6 +68,15 @@ def start_up_faults(scratch):
     r = run(["--data"], env=dummy)
     check("--data without a folder", r.returncode == 2
           and one_line(r.stderr, "The switch --data needs a folder"), repr(r))
+    for args, says in ((["--scale"], "The switch --scale needs a number from 1 to 4"),
+                       (["--scale", "5"], "The switch --scale needs a number from 1 to 4"),
+                       (["--scale", "0"], "The switch --scale needs a number from 1 to 4"),
+                       (["--scale=22"], "The switch --scale needs a number from 1 to 4"),
+                       (["--scale", "two"], "The switch --scale needs a number from 1 to 4"),
+                       (["--pgn"], "The switch --pgn needs a file"),
+                       (["--pgn="], "The switch --pgn needs a file")):
+        r = run(args, env=dummy)
+        check(" ".join(args), r.returncode == 2 and one_line(r.stderr, says), repr(r))
     gone = os.path.join(scratch, "gone")
     want = f"Couldn't load black.png from the folder given by --data: {gone}/gfx/black.png (missing)\n"
     r = run(["--data", gone], env=dummy)
@@ -92,6 +103,15 @@ def unknown_switch():
                                             env(SDL_VIDEODRIVER="dummy"))
     check("an unknown switch is reported on standard error and the game goes on",
           alive and rc == 0 and out == "" and err == 'Unknown parameter: "--bogus" \n',
+          repr((alive, rc, out, err)))
+
+
+def scale_and_pgn(scratch):
+    saved = os.path.join(scratch, "games.pgn")
+    alive, rc, out, err = runs_until_closed([GAME, "--scale", "3", "--pgn", saved, "--scale=2",
+                                             "--data", SOURCE], "/", env(SDL_VIDEODRIVER="dummy"))
+    check("--scale and --pgn start the game, which writes nothing before a game ends",
+          alive and rc == 0 and out == "" and err == "" and not os.path.exists(saved),
           repr((alive, rc, out, err)))
 
 
@@ -143,6 +163,7 @@ def main():
         help_and_version()
         start_up_faults(scratch)
         unknown_switch()
+        scale_and_pgn(scratch)
         no_display()
         installed_anywhere(scratch)
     finally:

@@ -18,7 +18,6 @@ std::vector<std::string> gesehene_meldungen;
 int animierte_zuege = 0;
 int zeiger_an = 0;
 int fullscreen = 0;
-int display_scale = 1;
 
 void fake_zuruecksetzen() {
     mensch_handelt = nullptr;

@@ -10,6 +10,7 @@
 #include "common/bench_positions.h"
 #include "common/fen.h"
 #include "common/pgn.h"
+#include "common/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -189,19 +190,19 @@ void spiel_zeigen(const pgn_spiel_t& sp) {
 int befehl_replay(const optionen_t& o) {
     std::string text;
     if (!datei_lesen(o.pgn, &text)) {
-        std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", o.pgn.c_str(),
+        std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", zitiert(o.pgn).c_str(),
                      std::strerror(errno));
         return 2;
     }
     std::vector<pgn_spiel_t> spiele;
     const std::string fehler = pgn_lesen(text, o.spiel, &spiele);
     if (!fehler.empty()) {
-        std::fprintf(stderr, "glimmerwick-engine: %s: %s\n", o.pgn.c_str(), fehler.c_str());
+        std::fprintf(stderr, "glimmerwick-engine: %s: %s\n", zitiert(o.pgn).c_str(), fehler.c_str());
         return 2;
     }
     if (o.spiel > static_cast<int>(spiele.size())) {
         std::fprintf(stderr, "glimmerwick-engine: %s: there is no game %d, only %zu\n",
-                     o.pgn.c_str(), o.spiel, spiele.size());
+                     zitiert(o.pgn).c_str(), o.spiel, spiele.size());
         return 2;
     }
     if (o.spiel > 0) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/fen.h"
+#include "common/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/san.h"
@@ -141,11 +142,9 @@ std::string binaer_pruefen(std::string_view s) {
     return {};
 }
 
-// A token as a fault names it: on one line, and not too long.
+// What a fault quotes of the file: not too long.
 std::string gekuerzt(std::string_view t) {
-    std::string s;
-    for (const char c : t.substr(0, 24)) s += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return t.size() > 24 ? s + "..." : s;
+    return t.size() > 24 ? std::string(t.substr(0, 24)) + "..." : std::string(t);
 }
 
 bool ist_ergebnis(std::string_view t) {
@@ -184,7 +183,7 @@ struct spiel_leser_t {
     std::string unerwartet() const {
         if (!l->fehler.empty()) return l->fehler;
         if (t.art == art_t::ende) return spiel() + ": cut off before its result";
-        return zeile() + ": unexpected \"" + gekuerzt(t.text) + "\"";
+        return zeile() + ": unexpected " + zitiert(gekuerzt(t.text));
     }
 
     std::string tags_lesen() {
@@ -210,7 +209,8 @@ struct spiel_leser_t {
     std::string start_lesen() {
         const std::string* variante = tag_wert(sp, "Variant");
         if (variante && *variante != "Glimmerwick") {
-            return spiel() + ": a game of the variant \"" + gekuerzt(*variante) + "\", not of Glimmerwick";
+            return spiel() + ": a game of the variant " + zitiert(gekuerzt(*variante)) +
+                   ", not of Glimmerwick";
         }
         const std::string* setup = tag_wert(sp, "SetUp");
         const std::string* fen = tag_wert(sp, "FEN");
@@ -345,8 +345,9 @@ struct spiel_leser_t {
     }
 };
 
-// The games of the text; the fault as it comes.
-std::string spiele_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
+}  // namespace
+
+std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
     std::string fehler = binaer_pruefen(text);
     if (!fehler.empty()) return fehler;
     if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a UTF-8 mark
@@ -366,15 +367,4 @@ std::string spiele_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t
     if (!l.fehler.empty()) return l.fehler;
     if (spiele->empty()) return "no game in it";
     return {};
-}
-
-}  // namespace
-
-std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
-    std::string fehler = spiele_lesen(text, bis, spiele);
-    // What the file holds may show in the fault: never as more than one line.
-    for (char& c : fehler) {
-        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
-    }
-    return fehler;
 }
