@@ -129,7 +129,7 @@ check_fault_says 'move 1. Nxf3: has an x or =Q that does not fit' replay --pgn "
 bad unreadable '1. e4 e5 2. Zz9 *\n'
 check_fault_says 'move 2. Zz9: cannot be read as a move' replay --pgn "$dir/unreadable.pgn"
 bad number '1. e4 e5 3. d4 *\n'
-check_fault_says 'line 1: move number 3 where 2 comes' replay --pgn "$dir/number.pgn"
+check_fault_says 'line 1: move number 3 out of turn, the next is 2' replay --pgn "$dir/number.pgn"
 bad truncated_moves '[Event "x"]\n\n1. e4 e5 2. Nf3'
 check_fault_says 'game 1: cut off before its result' replay --pgn "$dir/truncated_moves.pgn"
 bad truncated_tag '[Event "Casual ga'

@@ -282,8 +282,8 @@ struct spiel_leser_t {
     std::string nummer_lesen() {
         const std::string text = t.text;
         if (text.size() > 6 || std::stoi(text) != nummer) {
-            return zeile() + ": move number " + gekuerzt(text) + " where " + std::to_string(nummer) +
-                   " comes";
+            return zeile() + ": move number " + gekuerzt(text) + " out of turn, the next is " +
+                   std::to_string(nummer);
         }
         lies();
         while (t.art == art_t::punkt) lies();
