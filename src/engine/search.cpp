@@ -1,139 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Why this search answers exactly as the reference search does.
+// Why this search answers exactly as the reference search does. Each paragraph names the function,
+// or the step of knoten, that it is about; the threads' functions live in search_threads.cpp.
 //
-// The reference visits a node's moves best static score first. After each searched move it
-// stops (a one-level cut-off) once the move's value v satisfies v >= -max_tmp, max_tmp being
-// the parent's best so far. Call F(n) the value a node would have with no cut-off anywhere.
-// By induction over the depth: a child searched while its parent's best is a returns a
-// value above a exactly when F exceeds a, and then returns F with the same line. A child
-// that cuts has taken some v >= -a, so its best is at least -a and what it returns is at
-// most a; F can only be lower still. A child that never cuts takes the strict maximum over
-// its own children, which by the induction are exact whenever they improve, so it returns
-// F. The parent only takes strict improvements, so a cut child changes nothing there, and
-// the root, which never cuts, ends with F, its line and the same sequence of improvements.
+// knoten, the alpha-beta itself. The reference visits a node's moves best static score first. After
+// each searched move it stops (a one-level cut-off) once the move's value v satisfies v >=
+// -max_tmp, max_tmp being the parent's best so far. Call F(n) the value a node would have with no
+// cut-off anywhere. By induction over the depth: a child searched while its parent's best is a
+// returns a value above a exactly when F exceeds a, and then returns F with the same line. A child
+// that cuts has taken some v >= -a, so its best is at least -a and what it returns is at most a; F
+// can only be lower still. A child that never cuts takes the strict maximum over its own children,
+// which by the induction are exact whenever they improve, so it returns F. The parent only takes
+// strict improvements, so a cut child changes nothing there, and the root, which never cuts, ends
+// with F, its line and the same sequence of improvements.
 //
-// So any search that computes F at the root exactly, in the same order and with the same
-// strict tie-break, gives the same answer. Alpha-beta does: a node's value is exact when it
-// lies strictly inside its window (alpha, beta); one at or below alpha, or at or above beta,
-// is only a bound, which the parent never takes (it needs a strict improvement over its best,
-// and its best or an ancestor's bound is what the window was made of). The rules that decide
-// a node's value without searching (skipped moves below -2500, the stop on a move above
-// 2500 at the root side's levels, 0 for a move that destroys both kings, the starting values
-// and the fallback line) do not depend on the window, so they carry over unchanged. The root
-// searches with the window (-inf, inf) and so shows the same improvements as the reference.
+// So any search that computes F at the root exactly, in the same order and with the same strict
+// tie-break, gives the same answer. Alpha-beta does: a node's value is exact when it lies strictly
+// inside its window (alpha, beta); one at or below alpha, or at or above beta, is only a bound,
+// which the parent never takes (it needs a strict improvement over its best, and its best or an
+// ancestor's bound is what the window was made of). The rules that decide a node's value without
+// searching (skipped moves below -2500, the stop on a move above 2500 at the root side's levels, 0
+// for a move that destroys both kings, the starting values and the fallback line) do not depend on
+// the window, so they carry over unchanged. The root searches with the window (-inf, inf) and so
+// shows the same improvements as the reference.
 //
 // Further steps keep the answers and only save work:
 //
-// A leaf's value is the best static score of its moves. Once one move reaches beta the leaf
-// is worth at least beta, a bound its parent never takes, so the leaf stops scoring there.
-// Below beta it scores every move and keeps the highest score, of equal ones the first
-// generated, exactly as the reference.
+// blatt, knoten's step 1 (the leaf). A leaf's value is the best static score of its moves. Once one
+// move reaches beta the leaf is worth at least beta, a bound its parent never takes, so the leaf
+// stops scoring there. Below beta it scores every move and keeps the highest score, of equal ones
+// the first generated, exactly as the reference.
 //
-// The root's moves can be searched on several threads. The root never cuts off, and it
-// takes the value of its move j only when it beats B(j), the best of the moves before j
-// in the search order. A thread searching move j uses as its bound the best value returned
-// so far by moves before j (a value that is exact, or a bound at or below that move's own
-// bound, so never above B(j)), and reads it again before each of the reply's moves, as more
-// of the earlier moves are done. A bound at or below B(j) only prunes less: the value comes
-// back exact whenever it beats the bound, so in particular whenever it beats B(j). The
-// calling thread merges the results strictly in the search order, taking a value only when
-// it beats the best merged so far, and shows each new best move then, so it takes the same
+// wurzel_parallel, zug_suchen and arbeiter: the root on several threads. The root's moves can be
+// searched on several threads. The root never cuts off, and it takes the value of its move j only
+// when it beats B(j), the best of the moves before j in the search order. A thread searching move j
+// uses as its bound the best value returned so far by moves before j (a value that is exact, or a
+// bound at or below that move's own bound, so never above B(j)), and reads it again before each of
+// the reply's moves, as more of the earlier moves are done. A bound at or below B(j) only prunes
+// less: the value comes back exact whenever it beats the bound, so in particular whenever it beats
+// B(j). The calling thread merges the results strictly in the search order, taking a value only
+// when it beats the best merged so far, and shows each new best move then, so it takes the same
 // values, lines and display steps as a search on one thread.
 //
-// A refutation tried first. Below the root, a node with tiefe <= 2 whose alpha is above its
-// starting value first looks for the move that last proved a fail-high on its level. If
-// the move is generated here it is scored alone and, unless it would be skipped (below
-// -2500), searched with the window the node's first move would get: (max(start, alpha),
-// beta). When its value reaches beta the node fails high without scoring the rest. This
-// is sound because the node's value is at least the value of any move that the loop would
-// search: the value is the strict maximum over the searched moves and the starting value,
-// and the cut-off only leaves the loop once the value is already at beta. Only
-// the stop on a move above 2500 could make the value smaller than a searched move's, and
-// it only applies on the root side's levels; there the shortcut is tried only when beta
-// <= 2501, so a stop, worth its move's score above 2500, is itself at beta. The refutation
-// itself scoring above 2500 on such a level returns that score at once (the stop's value is
-// the highest score, so at least this one, and at beta). A refutation scoring exactly 0
-// (both kings gone) is worth 0, not searched. When it does not reach beta, every other
-// move is scored, the order is made as always, and when the loop comes to the refutation
-// its value is taken from the search already made: that search had an alpha at or below
-// the present one and the same beta (or a larger one, at level 1 where beta can shrink),
-// so its value is exact whenever it beats the present best, and otherwise it is a bound
-// that the loop does not take. Nodes with no generated or placed move, the fallback line
-// and the root are untouched. A leaf likewise scores the last leaf refutation on its
-// level first; a leaf's value does not depend on the order in which its moves are scored.
+// knoten's step 2, the refutation tried first (and its like in blatt). Below the root, a node with
+// tiefe <= 2 whose alpha is above its starting value first looks for the move that last proved a
+// fail-high on its level. If the move is generated here it is scored alone and, unless it would be
+// skipped (below -2500), searched with the window the node's first move would get: (max(start,
+// alpha), beta). When its value reaches beta the node fails high without scoring the rest. This is
+// sound because the node's value is at least the value of any move that the loop would search: the
+// value is the strict maximum over the searched moves and the starting value, and the cut-off only
+// leaves the loop once the value is already at beta. Only the stop on a move above 2500 could make
+// the value smaller than a searched move's, and it only applies on the root side's levels; there
+// the shortcut is tried only when beta <= 2501, so a stop, worth its move's score above 2500, is
+// itself at beta. The refutation itself scoring above 2500 on such a level returns that score at
+// once (the stop's value is the highest score, so at least this one, and at beta). A refutation
+// scoring exactly 0 (both kings gone) is worth 0, not searched. When it does not reach beta, every
+// other move is scored, the order is made as always, and when the loop comes to the refutation its
+// value is taken from the search already made: that search had an alpha at or below the present one
+// and the same beta (or a larger one, at level 1 where beta can shrink), so its value is exact
+// whenever it beats the present best, and otherwise it is a bound that the loop does not take.
+// Nodes with no generated or placed move, the fallback line and the root are untouched. A leaf
+// likewise scores the last leaf refutation on its level first; a leaf's value does not depend on
+// the order in which its moves are scored.
 //
-// A node above the leaves shown to be worth at most alpha. A node with tiefe 1 on level 2
-// or deeper, whose alpha is above its starting value (and above the value of a refutation
-// searched first), first searches its moves in generation order with the window its first
-// move would get, (alpha, beta), scoring only its captures, when the last such node on its
-// level was worth at most its alpha. The node's value is the strict maximum of its starting
-// value and the values of the moves it searches, whatever their order (a skipped move adds
-// nothing, one that destroys both kings is worth 0), unless a move scores above 2500 on the
-// root side's levels, when it is that score. A quiet move destroys no king, and on those
-// levels ruhig_hoechstens bounds the quiet moves' scores: the attempt is made only when that
-// bound is at most 2500, and a capture scoring above 2500 ends it. So when every move is
-// skipped, worth 0 with alpha >= 0, or searched to a value at or below alpha, the node is
-// worth at most alpha and returns alpha, a bound its parent never takes. When a move's
-// value is above alpha the attempt ends and the node goes on as always: the moves shown to
-// be worth at most alpha are passed over (while the best is at or below alpha the windows of
-// the later moves start at alpha anyway, and a value at or below alpha never ends up as an
-// exact result above it), and the move that ended the attempt takes the value found, made
-// with an alpha at or below the present bound and the same beta, so exact whenever it
-// beats the best.
+// knoten's step 3, a node above the leaves shown to be worth at most alpha. A node with tiefe 1 on
+// level 2 or deeper, whose alpha is above its starting value (and above the value of a refutation
+// searched first), first searches its moves in generation order with the window its first move
+// would get, (alpha, beta), scoring only its captures, when the last such node on its level was
+// worth at most its alpha. The node's value is the strict maximum of its starting value and the
+// values of the moves it searches, whatever their order (a skipped move adds nothing, one that
+// destroys both kings is worth 0), unless a move scores above 2500 on the root side's levels, when
+// it is that score. A quiet move destroys no king, and on those levels ruhig_hoechstens bounds the
+// quiet moves' scores: the attempt is made only when that bound is at most 2500, and a capture
+// scoring above 2500 ends it. So when every move is skipped, worth 0 with alpha >= 0, or searched
+// to a value at or below alpha, the node is worth at most alpha and returns alpha, a bound its
+// parent never takes. When a move's value is above alpha the attempt ends and the node goes on as
+// always: the moves shown to be worth at most alpha are passed over (while the best is at or below
+// alpha the windows of the later moves start at alpha anyway, and a value at or below alpha never
+// ends up as an exact result above it), and the move that ended the attempt takes the value found,
+// made with an alpha at or below the present bound and the same beta, so exact whenever it beats
+// the best.
 //
-// Splits below the root. When threads are idle, a node with tiefe >= 3 below the root,
-// after searching at least its first move, shares the rest of its order with them. A
-// thread searching the move at position k uses as its alpha the node's alpha, the best
-// merged so far and the best value returned by any earlier move that is done: as for the
-// root's moves, each of these is at or below the best of the moves before k in the order,
-// so the move's value comes back exact whenever it matters. The results are merged
-// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at
-// level 1 the root's shrinking bound); a cut-off gives the split up, and every thread
-// working below it stops and returns a value that is thrown away, never merged. Once no
-// move is left to hand out, the split is closed: nobody joins it any more, and its owner,
-// until the moves still being searched are done, helps only in the splits below its own.
+// teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 4: splits below the root. When
+// threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
+// shares the rest of its order with them. A thread searching the move at position k uses as its
+// alpha the node's alpha, the best merged so far and the best value returned by any earlier move
+// that is done: as for the root's moves, each of these is at or below the best of the moves before
+// k in the order, so the move's value comes back exact whenever it matters. The results are merged
+// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at level 1 the
+// root's shrinking bound); a cut-off gives the split up, and every thread working below it stops
+// and returns a value that is thrown away, never merged. Once no move is left to hand out, the
+// split is closed: nobody joins it any more, and its owner, until the moves still being searched
+// are done, helps only in the splits below its own.
 #include "search.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <new>
-#include <thread>
 
 #include "bitbrett.h"
 #include "eval.h"
-#include "hooks.h"
 #include "movegen.h"
+#include "search_threads.h"
 
-int such_threads = 0;
+namespace suche_intern {
+
+constinit thread_local std::uint64_t gezaehlt = 0;
+constinit thread_local bool hooks_erlaubt = true;
+constinit thread_local const std::atomic<int>* wurzel_schranke = nullptr;
+
+}  // namespace suche_intern
+
+using namespace suche_intern;
 
 namespace {
 
 // Scores below this are never placed in the search order.
 constexpr int unterste_wertung = -39988;
-constexpr int unendlich = 1 << 30;
-
-// Evaluations made on this thread since its search began.
-thread_local std::uint64_t gezaehlt = 0;
-// Whether the hooks may be called: only on the thread that called bester_zug.
-thread_local bool hooks_erlaubt = true;
-// While a worker searches a root move: the best value of the root moves before it, which
-// can grow while the move is searched.
-thread_local const std::atomic<int>* wurzel_schranke = nullptr;
-
-void laeuft() {
-    if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
-}
-
-// The moves of a node with their static scores: higher is better for the mover.
-struct zuege_t {
-    std::array<zug_t, zug_max_anzahl + 1> zug;
-    std::array<int, zug_max_anzahl> punkte;
-    int anzahl;
-};
 
 bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
     return bb.code[zug.nach_y * 8 + zug.nach_x] != 0;
@@ -163,11 +145,6 @@ void alle_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausse
         if (i != ausser) z->punkte[i] = statisch(farbe, bb, z->zug[i], &vorrat);
     }
     laeuft();
-}
-
-void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
-    z->anzahl = zuege_erzeugen_schnell(bb, farbe, z->zug.data());
-    alle_bewerten(farbe, bb, z, -1);
 }
 
 // The move that last proved a fail-high on each level of this thread's search, tried first
@@ -243,251 +220,24 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
     return beste_punkte;
 }
 
-// A node whose moves after the first are shared out to idle threads (see the top of this
-// file). The moves are those of the node's order after the first searched one, skipped ones
-// left out; their results are merged strictly in that order, as the loop of knoten would.
-struct teilung_t {
-    std::atomic<bool> belegt{false};   // the slot is taken
-    std::atomic<bool> aktiv{false};    // helpers may join
-    std::atomic<bool> abbruch{false};  // the node has cut off, or will be thrown away
-    teilung_t* eltern = nullptr;       // the split its owner works for
-    farbname_t farbe = weiss;
-    int tiefe = 0, ebene = 0, alpha = 0, beta = 0;
-    const std::atomic<int>* wurzel = nullptr;  // on level 1: the root's bound for this move
-    bitbrett_t bb;
-    linie_t anfang;  // the line to the node
-    int anzahl = 0;
-    std::array<zug_t, zug_max_anzahl> zug;
-    std::array<int, zug_max_anzahl> punkte;
-    std::atomic<int> naechste{0};
-    std::atomic<int> bisher{0};  // the best merged so far: a bound for the moves not yet begun
-    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // the best of the moves before, done
-    std::mutex m;
-    std::condition_variable frei;  // the last helper has left
-    // Under m:
-    int laufend = 0;  // helpers inside
-    std::array<int, zug_max_anzahl> wert;
-    std::array<linie_t, zug_max_anzahl> linie;
-    std::array<bool, zug_max_anzahl> fertig;
-    int zusammengefuehrt = 0;
-    int best = 0;
-    bool gesetzt = false;
-    linie_t linie_max;
-    int schnitt = -1;  // the move that cut off
-};
-constexpr int teilungen_max = 48;
-teilung_t teilungen[teilungen_max];
-// Workers of the present search that look for work.
-std::atomic<int> untaetig{0};
-// The split this thread works for, innermost first.
-thread_local teilung_t* teilung_aktuell = nullptr;
+}  // namespace
 
-bool abgebrochen(const teilung_t* t) {
-    for (; t; t = t->eltern) {
-        if (t->abbruch.load(std::memory_order_relaxed)) return true;
-    }
-    return false;
+namespace suche_intern {
+
+void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
+    z->anzahl = zuege_erzeugen_schnell(bb, farbe, z->zug.data());
+    alle_bewerten(farbe, bb, z, -1);
 }
 
-// Whether split t lies below split vorfahr.
-bool unter(const teilung_t* t, const teilung_t* vorfahr) {
-    for (t = t->eltern; t; t = t->eltern) {
-        if (t == vorfahr) return true;
-    }
-    return false;
-}
-
-int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
-           zug_t* zugliste);
-
-// Merges the finished moves in order; under t->m.
-void zusammenfuehren(teilung_t* t) {
-    while (t->schnitt < 0 && t->zusammengefuehrt < t->anzahl && t->fertig[t->zusammengefuehrt]) {
-        const int k = t->zusammengefuehrt;
-        if (t->wurzel) {
-            t->beta = std::min(t->beta, -t->wurzel->load(std::memory_order_relaxed));
-            if (t->best >= t->beta) {
-                t->schnitt = k;
-                break;
-            }
-        }
-        if (t->wert[k] > t->best) {
-            t->best = t->wert[k];
-            t->linie_max = t->linie[k];
-            t->gesetzt = true;
-        }
-        t->zusammengefuehrt++;
-        if (t->best >= t->beta) t->schnitt = k;
-    }
-    if (t->schnitt >= 0) t->abbruch.store(true, std::memory_order_relaxed);
-    t->bisher.store(t->best, std::memory_order_relaxed);
-}
-
-// Searches moves of a split until none is left or the split is given up; returns how many
-// it searched. The first thread to find nothing left closes the split to newcomers.
-int teilung_arbeiten(teilung_t* t) {
-    teilung_t* vorher = teilung_aktuell;
-    teilung_aktuell = t;
-    int gesucht = 0;
-    for (;;) {
-        if (abgebrochen(t)) {
-            t->aktiv.store(false, std::memory_order_relaxed);
-            break;
-        }
-        const int k = t->naechste.fetch_add(1);
-        if (k >= t->anzahl) {
-            t->aktiv.store(false, std::memory_order_relaxed);
-            break;
-        }
-        gesucht++;
-        linie_t linie;
-        linie_kopieren(linie.data(), t->anfang.data());
-        zug_anhaengen(linie.data(), &t->zug[k]);
-        int wert = 0;
-        if (t->punkte[k] != 0) {
-            bitbrett_t kind = t->bb;
-            bitbrett_anwenden(&kind, &t->zug[k]);
-            const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
-                                    t->schranke[k].load(std::memory_order_relaxed)});
-            int b = t->beta;
-            if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
-            wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
-        }
-        std::lock_guard<std::mutex> l(t->m);
-        t->wert[k] = wert;
-        t->linie[k] = linie;
-        t->fertig[k] = true;
-        for (int m = k + 1; m < t->anzahl; m++) {
-            if (t->schranke[m].load(std::memory_order_relaxed) < wert)
-                t->schranke[m].store(wert, std::memory_order_relaxed);
-        }
-        zusammenfuehren(t);
-    }
-    teilung_aktuell = vorher;
-    return gesucht;
-}
-
-// Lets an idle worker join a split with moves left; false when it found nothing to search.
-// A split is joined only while it is open, has moves left and neither it nor a split above
-// it is given up, all checked under its lock: a worker that joined and left again at once
-// would otherwise keep the lock busy and the count of helpers above zero, and the owner,
-// who can only leave once that count is zero, could wait for a long time.
-// With a split given as vorfahr, only the splits below it are joined: its owner, waiting
-// for its helpers, helps them with their own splits and so is never held up by other work.
-bool helfen(const teilung_t* vorfahr) {
-    for (teilung_t& t : teilungen) {
-        if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed))
-            continue;
-        {
-            std::lock_guard<std::mutex> l(t.m);
-            if (!t.aktiv.load(std::memory_order_relaxed) ||
-                t.naechste.load(std::memory_order_relaxed) >= t.anzahl || abgebrochen(&t) ||
-                (vorfahr && !unter(&t, vorfahr))) {
-                continue;
-            }
-            t.laufend++;
-        }
-        if (!vorfahr) untaetig.fetch_sub(1);
-        const int gesucht = teilung_arbeiten(&t);
-        if (!vorfahr) untaetig.fetch_add(1);
-        std::lock_guard<std::mutex> l(t.m);
-        if (--t.laufend == 0) t.frei.notify_all();
-        return gesucht > 0;
-    }
-    return false;
-}
-
-// Shares out the moves from position j0 of the order; false when no slot is free or no
-// move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
-// merged result.
-bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
-            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
-            int* best, bool* gesetzt, linie_t* linie_max) {
-    teilung_t* t = nullptr;
-    for (teilung_t& kandidat : teilungen) {
-        bool frei = false;
-        if (kandidat.belegt.compare_exchange_strong(frei, true)) {
-            t = &kandidat;
-            break;
-        }
-    }
-    if (!t) return false;
-    t->anzahl = 0;
-    for (int j = j0; j < platziert; j++) {
-        const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;
-        t->zug[t->anzahl] = z.zug[i];
-        t->punkte[t->anzahl] = z.punkte[i];
-        t->fertig[t->anzahl] = false;
-        t->schranke[t->anzahl].store(*best, std::memory_order_relaxed);
-        t->anzahl++;
-    }
-    if (t->anzahl == 0) {
-        t->belegt.store(false);
-        return false;
-    }
-    {
-        // Written under the lock: a worker looking for work reads them under it.
-        std::lock_guard<std::mutex> l(t->m);
-        t->eltern = teilung_aktuell;
-        t->farbe = farbe;
-        t->tiefe = tiefe;
-        t->ebene = ebene;
-        t->alpha = alpha;
-        t->beta = beta;
-        t->wurzel = ebene == 1 ? wurzel_schranke : nullptr;
-        t->bb = bb;
-        linie_kopieren(t->anfang.data(), zugliste);
-        t->naechste.store(0, std::memory_order_relaxed);
-        t->bisher.store(*best, std::memory_order_relaxed);
-        t->abbruch.store(false, std::memory_order_relaxed);
-        t->laufend = 0;
-        t->zusammengefuehrt = 0;
-        t->best = *best;
-        t->gesetzt = *gesetzt;
-        t->linie_max = *linie_max;
-        t->schnitt = -1;
-        t->aktiv.store(true, std::memory_order_release);
-    }
-
-    teilung_arbeiten(t);
-    // Nothing is left to hand out: the split is closed, so no worker joins any more, and the
-    // owner, while some are still searching a move, helps them in the splits below.
-    {
-        std::lock_guard<std::mutex> l(t->m);
-        t->aktiv.store(false, std::memory_order_relaxed);
-    }
-    for (;;) {
-        {
-            std::unique_lock<std::mutex> l(t->m);
-            if (t->laufend == 0) break;
-        }
-        if (!helfen(t)) {
-            std::unique_lock<std::mutex> l(t->m);
-            if (t->frei.wait_for(l, std::chrono::microseconds(100),
-                                 [&] { return t->laufend == 0; }))
-                break;
-        }
-        laeuft();
-    }
-    *best = t->best;
-    *gesetzt = t->gesetzt;
-    *linie_max = t->linie_max;
-    if (t->schnitt >= 0) widerlegung[ebene] = t->zug[t->schnitt];
-    t->belegt.store(false);
-    return true;
-}
-
-// The value of the node for its mover, exact when it lies strictly inside (alpha, beta).
-// zugliste holds the line to the node and, when the value is exact, gets its continuation.
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
     const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
+    // Step 1, the leaf.
     if (tiefe == 0) return blatt(farbe, ebene, startwert, beta, bb, zugliste);
 
-    // The refutation tried first (see the top of this file): only below the root, and on
-    // the root side's levels only when beta <= 2501. It is tried before the moves are
+    // Step 2, the refutation tried first: only below the root, and on the root side's
+    // levels only when beta <= 2501. It is tried before the moves are
     // generated, which it often makes needless.
     if (ebene == 1 && wurzel_schranke)
         beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
@@ -530,9 +280,9 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const int zuerst = zuerst_gesucht ? bewertet : -1;
     if (bewertet >= 0) z.punkte[bewertet] = zuerst_punkte;
 
-    // A node above the leaves first tries to show that every move is worth at most alpha,
-    // searching the moves in generation order without scoring the quiet ones (see the top
-    // of this file).
+    // Step 3, worth at most alpha: a node above the leaves first tries to show that every
+    // move is worth at most alpha, searching the moves in generation order without scoring
+    // the quiet ones.
     std::array<bool, zug_max_anzahl> unter_alpha;  // shown to be worth at most alpha
     bool geprueft = false;
     int besser = -1;  // the move that was not, with its value and line
@@ -545,7 +295,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         std::fill_n(unter_alpha.begin(), z.anzahl, false);
         bool alle = true;
         for (int i = 0; i < z.anzahl && alle; i++) {
-            if (teilung_aktuell && abgebrochen(teilung_aktuell)) return 0;  // thrown away
+            if (weggeworfen()) return 0;
             if (i == bewertet) {
                 unter_alpha[i] = true;  // searched first and no better, or skipped
                 continue;
@@ -586,6 +336,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             return alpha;
         }
     }
+    // Step 4, the ordinary loop: every move scored and searched best score first, the moves
+    // after the first shared with idle threads.
     alle_bewerten(farbe, bb, &z, bewertet);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
@@ -597,7 +349,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     linie_t linie_kind;
     bool geteilt = false;
     for (int j = 0; j < platziert; j++) {
-        if (teilung_aktuell && abgebrochen(teilung_aktuell)) return 0;  // thrown away
+        if (weggeworfen()) return 0;
         const int i = index_liste[j];
         if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
@@ -653,7 +405,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             untaetig.load(std::memory_order_relaxed) > 0) {
             geteilt = true;
             if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1,
-                       platziert, &best, &gesetzt, &linie_max)) {
+                       platziert, &best, &gesetzt, &linie_max, &widerlegung[ebene])) {
                 break;
             }
         }
@@ -667,220 +419,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     return best;
 }
 
-// The root's moves shared out to the workers of one search. Only one search runs at a time
-// (the game's, or the hint's, on its main thread), so this is one global record.
-struct wurzel_t {
-    farbname_t farbe;
-    int tiefe;
-    bitbrett_t bb;
-    linie_t anfang;  // the line to the root
-    int anzahl;      // moves to search, in the search order
-    std::array<zug_t, zug_max_anzahl> zug;
-    std::array<int, zug_max_anzahl> punkte;
-    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // best of the moves before
-    std::atomic<int> naechste;
-    std::atomic<bool> erster_fertig;  // the first move is done
-    std::atomic<int> fertig_anzahl;   // moves done
-    std::atomic<bool> ende;           // every move is merged: the workers leave
-    // Written under the pool's lock:
-    std::array<int, zug_max_anzahl> wert;
-    std::array<linie_t, zug_max_anzahl> linie;
-    std::array<bool, zug_max_anzahl> fertig;
-    std::uint64_t bewertungen;
-};
-wurzel_t wurzel;
-
-// The worker threads: created once, at the first search that wants them, grown when a
-// later search wants more, and kept for the life of the process. They wait for a search,
-// take the root's moves one at a time in the search order, and never call a hook.
-struct pool_t {
-    static constexpr int max_threads = 256;
-    std::mutex m;
-    std::condition_variable arbeit;   // a search is waiting for workers
-    std::condition_variable meldung;  // a worker finished a move or its share
-    std::array<std::thread, max_threads> threads;
-    int anzahl = 0;
-    std::uint64_t runde = 0;  // numbers the searches
-    int teilnehmer = 0;       // workers that take part in the present search
-    int laufend = 0;          // of them, still busy
-};
-// The pool is never destroyed: a process that ends in the middle of a search (the window
-// closed while the computer thinks) must not wait for its workers at exit.
-alignas(pool_t) unsigned char pool_speicher[sizeof(pool_t)];
-pool_t& pool = *new (pool_speicher) pool_t;
-
-void zug_suchen(int j) {
-    wurzel_t& w = wurzel;
-    linie_t linie;
-    linie_kopieren(linie.data(), w.anfang.data());
-    zug_anhaengen(linie.data(), &w.zug[j]);
-    int wert = 0;
-    if (w.punkte[j] != 0) {
-        bitbrett_t kind = w.bb;
-        bitbrett_anwenden(&kind, &w.zug[j]);
-        wurzel_schranke = &w.schranke[j];
-        const int alpha = w.schranke[j].load(std::memory_order_relaxed);
-        wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
-        wurzel_schranke = nullptr;
-    }
-    {
-        std::lock_guard<std::mutex> l(pool.m);
-        w.wert[j] = wert;
-        w.linie[j] = linie;
-        w.fertig[j] = true;
-        if (j == 0) w.erster_fertig.store(true);
-        w.fertig_anzahl.fetch_add(1);
-        for (int k = j + 1; k < w.anzahl; k++) {
-            if (w.schranke[k].load(std::memory_order_relaxed) < wert) {
-                w.schranke[k].store(wert, std::memory_order_relaxed);
-            }
-        }
-    }
-    pool.meldung.notify_all();
-}
-
-void arbeiter(int nummer) {
-    hooks_erlaubt = false;
-    std::uint64_t gesehen = 0;
-    std::unique_lock<std::mutex> l(pool.m);
-    for (;;) {
-        pool.arbeit.wait(l, [&] { return pool.runde != gesehen && nummer < pool.teilnehmer; });
-        gesehen = pool.runde;
-        l.unlock();
-        // The first root move, the likeliest best, is begun alone: its value is the bound
-        // that lets the others prune. Until it is done, and when no root move is left, the
-        // worker helps in the splits below.
-        gezaehlt = 0;
-        untaetig.fetch_add(1);
-        int leer = 0;  // looks in a row that found nothing
-        while (!wurzel.ende.load()) {
-            const int n = wurzel.naechste.load();
-            if (n < wurzel.anzahl &&
-                (n == 0 || (wurzel.erster_fertig.load() &&
-                            (wurzel.schranke[n].load(std::memory_order_relaxed) > -10000 ||
-                             wurzel.fertig_anzahl.load() == n)))) {
-                const int j = wurzel.naechste.fetch_add(1);
-                if (j < wurzel.anzahl) {
-                    untaetig.fetch_sub(1);
-                    zug_suchen(j);
-                    untaetig.fetch_add(1);
-                    leer = 0;
-                }
-                continue;
-            }
-            if (helfen(nullptr)) {
-                leer = 0;
-            } else if (++leer < 64) {
-                std::this_thread::yield();
-            } else {
-                // Long without work: leave the processor to the threads that search.
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-        }
-        untaetig.fetch_sub(1);
-        l.lock();
-        wurzel.bewertungen += gezaehlt;
-        pool.laufend--;
-        pool.meldung.notify_all();
-    }
-}
-
-// The root on several threads: the same moves, values, line and display as knoten at
-// level 0.
-int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
-                    zug_t* zugliste) {
-    const int startwert = -10000;
-    zuege_t z;
-    zuege_bewerten(farbe, bb, &z);
-    std::array<int, zug_max_anzahl> index_liste;
-    const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
-    if (platziert == 0) return startwert;
-    auswahl_zeigen(z.zug[index_liste[0]]);
-    linie_t linie_max;
-    if (z.punkte[index_liste[0]] > 2500) {
-        // The first move takes the enemy king (see knoten).
-        linie_kopieren(linie_max.data(), zugliste);
-        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
-        linie_kopieren(zugliste, linie_max.data());
-        return z.punkte[index_liste[0]];
-    }
-
-    wurzel_t& w = wurzel;
-    w.farbe = farbe;
-    w.tiefe = tiefe;
-    w.bb = bb;
-    linie_kopieren(w.anfang.data(), zugliste);
-    w.anzahl = 0;
-    for (int j = 0; j < platziert; j++) {
-        const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;  // skipped moves come last in the order
-        w.zug[w.anzahl] = z.zug[i];
-        w.punkte[w.anzahl] = z.punkte[i];
-        w.schranke[w.anzahl].store(startwert, std::memory_order_relaxed);
-        w.fertig[w.anzahl] = false;
-        w.anzahl++;
-    }
-    w.naechste.store(0);
-    w.erster_fertig.store(false);
-    w.fertig_anzahl.store(0);
-    w.ende.store(false);
-    w.bewertungen = 0;
-
-    std::unique_lock<std::mutex> l(pool.m);
-    const int helfer = threads;
-    while (pool.anzahl < helfer) {
-        const int nummer = pool.anzahl++;
-        pool.threads[nummer] = std::thread(arbeiter, nummer);
-    }
-    pool.teilnehmer = helfer;
-    pool.laufend = helfer;
-    pool.runde++;
-    pool.arbeit.notify_all();
-
-    int best = startwert;
-    bool gesetzt = false;
-    int zusammengefuehrt = 0;
-    while (zusammengefuehrt < w.anzahl || pool.laufend > 0) {
-        while (zusammengefuehrt < w.anzahl && w.fertig[zusammengefuehrt]) {
-            const int wert = w.wert[zusammengefuehrt];
-            if (wert > best) {
-                best = wert;
-                linie_max = w.linie[zusammengefuehrt];
-                gesetzt = true;
-                l.unlock();
-                auswahl_zeigen(linie_max[0]);
-                l.lock();
-            }
-            zusammengefuehrt++;
-        }
-        if (zusammengefuehrt == w.anzahl) {
-            w.ende.store(true);
-            if (pool.laufend == 0) break;
-        }
-        pool.meldung.wait_for(l, std::chrono::milliseconds(2));
-        l.unlock();
-        laeuft();
-        l.lock();
-    }
-    pool.teilnehmer = 0;
-    gezaehlt += w.bewertungen;
-    l.unlock();
-
-    if (!gesetzt) {
-        linie_kopieren(linie_max.data(), zugliste);
-        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
-    }
-    linie_kopieren(zugliste, linie_max.data());
-    return best;
-}
-
-}  // namespace
-
-int such_threads_wirksam() {
-    if (such_threads > 0) return std::min(such_threads, pool_t::max_threads);
-    const unsigned kerne = std::thread::hardware_concurrency();
-    return kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(kerne, pool_t::max_threads));
-}
+}  // namespace suche_intern
 
 int vorsortieren(const int* punkte_liste, int* index_liste, int nr) {
     if (nr <= 0) return 0;

@@ -1,0 +1,472 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The search's threads: nodes below the root split across idle workers, the pool of
+// workers, and the root's moves searched on several threads. Why every answer stays that of
+// one thread is told at the top of search.cpp, in the paragraphs that name these functions.
+#include "search_threads.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
+
+#include "movegen.h"
+#include "search.h"
+
+int such_threads = 0;
+
+namespace suche_intern {
+
+constinit thread_local teilung_t* teilung_aktuell = nullptr;
+std::atomic<int> untaetig{0};
+
+// A node whose moves after the first are shared out to idle threads (see the top of
+// search.cpp). The moves are those of the node's order after the first searched one, skipped ones
+// left out; their results are merged strictly in that order, as the loop of knoten would.
+struct teilung_t {
+    std::atomic<bool> belegt{false};   // the slot is taken
+    std::atomic<bool> aktiv{false};    // helpers may join
+    std::atomic<bool> abbruch{false};  // the node has cut off, or will be thrown away
+    teilung_t* eltern = nullptr;       // the split its owner works for
+    farbname_t farbe = weiss;
+    int tiefe = 0, ebene = 0, alpha = 0, beta = 0;
+    const std::atomic<int>* wurzel = nullptr;  // on level 1: the root's bound for this move
+    bitbrett_t bb;
+    linie_t anfang;  // the line to the node
+    int anzahl = 0;
+    std::array<zug_t, zug_max_anzahl> zug;
+    std::array<int, zug_max_anzahl> punkte;
+    std::atomic<int> naechste{0};
+    std::atomic<int> bisher{0};  // the best merged so far: a bound for the moves not yet begun
+    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // the best of the moves before, done
+    std::mutex m;
+    std::condition_variable frei;  // the last helper has left
+    // Under m:
+    int laufend = 0;  // helpers inside
+    std::array<int, zug_max_anzahl> wert;
+    std::array<linie_t, zug_max_anzahl> linie;
+    std::array<bool, zug_max_anzahl> fertig;
+    int zusammengefuehrt = 0;
+    int best = 0;
+    bool gesetzt = false;
+    linie_t linie_max;
+    int schnitt = -1;  // the move that cut off
+};
+
+bool abgebrochen(const teilung_t* t) {
+    for (; t; t = t->eltern) {
+        if (t->abbruch.load(std::memory_order_relaxed)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+constexpr int teilungen_max = 48;
+teilung_t teilungen[teilungen_max];
+
+// Whether split t lies below split vorfahr.
+bool unter(const teilung_t* t, const teilung_t* vorfahr) {
+    for (t = t->eltern; t; t = t->eltern) {
+        if (t == vorfahr) return true;
+    }
+    return false;
+}
+
+// Merges the finished moves in order; under t->m.
+void zusammenfuehren(teilung_t* t) {
+    while (t->schnitt < 0 && t->zusammengefuehrt < t->anzahl && t->fertig[t->zusammengefuehrt]) {
+        const int k = t->zusammengefuehrt;
+        if (t->wurzel) {
+            t->beta = std::min(t->beta, -t->wurzel->load(std::memory_order_relaxed));
+            if (t->best >= t->beta) {
+                t->schnitt = k;
+                break;
+            }
+        }
+        if (t->wert[k] > t->best) {
+            t->best = t->wert[k];
+            t->linie_max = t->linie[k];
+            t->gesetzt = true;
+        }
+        t->zusammengefuehrt++;
+        if (t->best >= t->beta) t->schnitt = k;
+    }
+    if (t->schnitt >= 0) t->abbruch.store(true, std::memory_order_relaxed);
+    t->bisher.store(t->best, std::memory_order_relaxed);
+}
+
+// Searches moves of a split until none is left or the split is given up; returns how many
+// it searched. The first thread to find nothing left closes the split to newcomers.
+int teilung_arbeiten(teilung_t* t) {
+    teilung_t* vorher = teilung_aktuell;
+    teilung_aktuell = t;
+    int gesucht = 0;
+    for (;;) {
+        if (abgebrochen(t)) {
+            t->aktiv.store(false, std::memory_order_relaxed);
+            break;
+        }
+        const int k = t->naechste.fetch_add(1);
+        if (k >= t->anzahl) {
+            t->aktiv.store(false, std::memory_order_relaxed);
+            break;
+        }
+        gesucht++;
+        linie_t linie;
+        linie_kopieren(linie.data(), t->anfang.data());
+        zug_anhaengen(linie.data(), &t->zug[k]);
+        int wert = 0;
+        if (t->punkte[k] != 0) {
+            bitbrett_t kind = t->bb;
+            bitbrett_anwenden(&kind, &t->zug[k]);
+            const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
+                                    t->schranke[k].load(std::memory_order_relaxed)});
+            int b = t->beta;
+            if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
+            wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+        }
+        std::lock_guard<std::mutex> l(t->m);
+        t->wert[k] = wert;
+        t->linie[k] = linie;
+        t->fertig[k] = true;
+        for (int m = k + 1; m < t->anzahl; m++) {
+            if (t->schranke[m].load(std::memory_order_relaxed) < wert)
+                t->schranke[m].store(wert, std::memory_order_relaxed);
+        }
+        zusammenfuehren(t);
+    }
+    teilung_aktuell = vorher;
+    return gesucht;
+}
+
+// Lets an idle worker join a split with moves left; false when it found nothing to search.
+// A split is joined only while it is open, has moves left and neither it nor a split above
+// it is given up, all checked under its lock: a worker that joined and left again at once
+// would otherwise keep the lock busy and the count of helpers above zero, and the owner,
+// who can only leave once that count is zero, could wait for a long time.
+// With a split given as vorfahr, only the splits below it are joined: its owner, waiting
+// for its helpers, helps them with their own splits and so is never held up by other work.
+bool helfen(const teilung_t* vorfahr) {
+    for (teilung_t& t : teilungen) {
+        if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed))
+            continue;
+        {
+            std::lock_guard<std::mutex> l(t.m);
+            if (!t.aktiv.load(std::memory_order_relaxed) ||
+                t.naechste.load(std::memory_order_relaxed) >= t.anzahl || abgebrochen(&t) ||
+                (vorfahr && !unter(&t, vorfahr))) {
+                continue;
+            }
+            t.laufend++;
+        }
+        if (!vorfahr) untaetig.fetch_sub(1);
+        const int gesucht = teilung_arbeiten(&t);
+        if (!vorfahr) untaetig.fetch_add(1);
+        std::lock_guard<std::mutex> l(t.m);
+        if (--t.laufend == 0) t.frei.notify_all();
+        return gesucht > 0;
+    }
+    return false;
+}
+
+// The root's moves shared out to the workers of one search. Only one search runs at a time
+// (the game's, or the hint's, on its main thread), so this is one global record.
+struct wurzel_t {
+    farbname_t farbe;
+    int tiefe;
+    bitbrett_t bb;
+    linie_t anfang;  // the line to the root
+    int anzahl;      // moves to search, in the search order
+    std::array<zug_t, zug_max_anzahl> zug;
+    std::array<int, zug_max_anzahl> punkte;
+    std::array<std::atomic<int>, zug_max_anzahl> schranke;  // best of the moves before
+    std::atomic<int> naechste;
+    std::atomic<bool> erster_fertig;  // the first move is done
+    std::atomic<int> fertig_anzahl;   // moves done
+    std::atomic<bool> ende;           // every move is merged: the workers leave
+    // Written under the pool's lock:
+    std::array<int, zug_max_anzahl> wert;
+    std::array<linie_t, zug_max_anzahl> linie;
+    std::array<bool, zug_max_anzahl> fertig;
+    std::uint64_t bewertungen;
+};
+wurzel_t wurzel;
+
+// The worker threads: created once, at the first search that wants them, grown when a
+// later search wants more, and kept for the life of the process. They wait for a search,
+// take the root's moves one at a time in the search order, and never call a hook.
+struct pool_t {
+    static constexpr int max_threads = 256;
+    std::mutex m;
+    std::condition_variable arbeit;   // a search is waiting for workers
+    std::condition_variable meldung;  // a worker finished a move or its share
+    std::array<std::thread, max_threads> threads;
+    int anzahl = 0;
+    std::uint64_t runde = 0;  // numbers the searches
+    int teilnehmer = 0;       // workers that take part in the present search
+    int laufend = 0;          // of them, still busy
+};
+// The pool is never destroyed: a process that ends in the middle of a search (the window
+// closed while the computer thinks) must not wait for its workers at exit.
+alignas(pool_t) unsigned char pool_speicher[sizeof(pool_t)];
+pool_t& pool = *new (pool_speicher) pool_t;
+
+void zug_suchen(int j) {
+    wurzel_t& w = wurzel;
+    linie_t linie;
+    linie_kopieren(linie.data(), w.anfang.data());
+    zug_anhaengen(linie.data(), &w.zug[j]);
+    int wert = 0;
+    if (w.punkte[j] != 0) {
+        bitbrett_t kind = w.bb;
+        bitbrett_anwenden(&kind, &w.zug[j]);
+        wurzel_schranke = &w.schranke[j];
+        const int alpha = w.schranke[j].load(std::memory_order_relaxed);
+        wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
+        wurzel_schranke = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> l(pool.m);
+        w.wert[j] = wert;
+        w.linie[j] = linie;
+        w.fertig[j] = true;
+        if (j == 0) w.erster_fertig.store(true);
+        w.fertig_anzahl.fetch_add(1);
+        for (int k = j + 1; k < w.anzahl; k++) {
+            if (w.schranke[k].load(std::memory_order_relaxed) < wert) {
+                w.schranke[k].store(wert, std::memory_order_relaxed);
+            }
+        }
+    }
+    pool.meldung.notify_all();
+}
+
+void arbeiter(int nummer) {
+    hooks_erlaubt = false;
+    std::uint64_t gesehen = 0;
+    std::unique_lock<std::mutex> l(pool.m);
+    for (;;) {
+        pool.arbeit.wait(l, [&] { return pool.runde != gesehen && nummer < pool.teilnehmer; });
+        gesehen = pool.runde;
+        l.unlock();
+        // The first root move, the likeliest best, is begun alone: its value is the bound
+        // that lets the others prune. Until it is done, and when no root move is left, the
+        // worker helps in the splits below.
+        gezaehlt = 0;
+        untaetig.fetch_add(1);
+        int leer = 0;  // looks in a row that found nothing
+        while (!wurzel.ende.load()) {
+            const int n = wurzel.naechste.load();
+            if (n < wurzel.anzahl &&
+                (n == 0 || (wurzel.erster_fertig.load() &&
+                            (wurzel.schranke[n].load(std::memory_order_relaxed) > -10000 ||
+                             wurzel.fertig_anzahl.load() == n)))) {
+                const int j = wurzel.naechste.fetch_add(1);
+                if (j < wurzel.anzahl) {
+                    untaetig.fetch_sub(1);
+                    zug_suchen(j);
+                    untaetig.fetch_add(1);
+                    leer = 0;
+                }
+                continue;
+            }
+            if (helfen(nullptr)) {
+                leer = 0;
+            } else if (++leer < 64) {
+                std::this_thread::yield();
+            } else {
+                // Long without work: leave the processor to the threads that search.
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        }
+        untaetig.fetch_sub(1);
+        l.lock();
+        wurzel.bewertungen += gezaehlt;
+        pool.laufend--;
+        pool.meldung.notify_all();
+    }
+}
+
+}  // namespace
+
+// Shares out the moves from position j0 of the order; false when no slot is free or no
+// move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
+// merged result.
+bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
+            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
+            int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
+    teilung_t* t = nullptr;
+    for (teilung_t& kandidat : teilungen) {
+        bool frei = false;
+        if (kandidat.belegt.compare_exchange_strong(frei, true)) {
+            t = &kandidat;
+            break;
+        }
+    }
+    if (!t) return false;
+    t->anzahl = 0;
+    for (int j = j0; j < platziert; j++) {
+        const int i = index_liste[j];
+        if (z.punkte[i] < -2500) continue;
+        t->zug[t->anzahl] = z.zug[i];
+        t->punkte[t->anzahl] = z.punkte[i];
+        t->fertig[t->anzahl] = false;
+        t->schranke[t->anzahl].store(*best, std::memory_order_relaxed);
+        t->anzahl++;
+    }
+    if (t->anzahl == 0) {
+        t->belegt.store(false);
+        return false;
+    }
+    {
+        // Written under the lock: a worker looking for work reads them under it.
+        std::lock_guard<std::mutex> l(t->m);
+        t->eltern = teilung_aktuell;
+        t->farbe = farbe;
+        t->tiefe = tiefe;
+        t->ebene = ebene;
+        t->alpha = alpha;
+        t->beta = beta;
+        t->wurzel = ebene == 1 ? wurzel_schranke : nullptr;
+        t->bb = bb;
+        linie_kopieren(t->anfang.data(), zugliste);
+        t->naechste.store(0, std::memory_order_relaxed);
+        t->bisher.store(*best, std::memory_order_relaxed);
+        t->abbruch.store(false, std::memory_order_relaxed);
+        t->laufend = 0;
+        t->zusammengefuehrt = 0;
+        t->best = *best;
+        t->gesetzt = *gesetzt;
+        t->linie_max = *linie_max;
+        t->schnitt = -1;
+        t->aktiv.store(true, std::memory_order_release);
+    }
+
+    teilung_arbeiten(t);
+    // Nothing is left to hand out: the split is closed, so no worker joins any more, and the
+    // owner, while some are still searching a move, helps them in the splits below.
+    {
+        std::lock_guard<std::mutex> l(t->m);
+        t->aktiv.store(false, std::memory_order_relaxed);
+    }
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> l(t->m);
+            if (t->laufend == 0) break;
+        }
+        if (!helfen(t)) {
+            std::unique_lock<std::mutex> l(t->m);
+            if (t->frei.wait_for(l, std::chrono::microseconds(100),
+                                 [&] { return t->laufend == 0; }))
+                break;
+        }
+        laeuft();
+    }
+    *best = t->best;
+    *gesetzt = t->gesetzt;
+    *linie_max = t->linie_max;
+    if (t->schnitt >= 0) *widerlegt = t->zug[t->schnitt];
+    t->belegt.store(false);
+    return true;
+}
+
+// The root on several threads: the same moves, values, line and display as knoten at
+// level 0.
+int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
+                    zug_t* zugliste) {
+    const int startwert = -10000;
+    zuege_t z;
+    zuege_bewerten(farbe, bb, &z);
+    std::array<int, zug_max_anzahl> index_liste;
+    const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
+    if (platziert == 0) return startwert;
+    auswahl_zeigen(z.zug[index_liste[0]]);
+    linie_t linie_max;
+    if (z.punkte[index_liste[0]] > 2500) {
+        // The first move takes the enemy king (see knoten).
+        linie_kopieren(linie_max.data(), zugliste);
+        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+        linie_kopieren(zugliste, linie_max.data());
+        return z.punkte[index_liste[0]];
+    }
+
+    wurzel_t& w = wurzel;
+    w.farbe = farbe;
+    w.tiefe = tiefe;
+    w.bb = bb;
+    linie_kopieren(w.anfang.data(), zugliste);
+    w.anzahl = 0;
+    for (int j = 0; j < platziert; j++) {
+        const int i = index_liste[j];
+        if (z.punkte[i] < -2500) continue;  // skipped moves come last in the order
+        w.zug[w.anzahl] = z.zug[i];
+        w.punkte[w.anzahl] = z.punkte[i];
+        w.schranke[w.anzahl].store(startwert, std::memory_order_relaxed);
+        w.fertig[w.anzahl] = false;
+        w.anzahl++;
+    }
+    w.naechste.store(0);
+    w.erster_fertig.store(false);
+    w.fertig_anzahl.store(0);
+    w.ende.store(false);
+    w.bewertungen = 0;
+
+    std::unique_lock<std::mutex> l(pool.m);
+    const int helfer = threads;
+    while (pool.anzahl < helfer) {
+        const int nummer = pool.anzahl++;
+        pool.threads[nummer] = std::thread(arbeiter, nummer);
+    }
+    pool.teilnehmer = helfer;
+    pool.laufend = helfer;
+    pool.runde++;
+    pool.arbeit.notify_all();
+
+    int best = startwert;
+    bool gesetzt = false;
+    int zusammengefuehrt = 0;
+    while (zusammengefuehrt < w.anzahl || pool.laufend > 0) {
+        while (zusammengefuehrt < w.anzahl && w.fertig[zusammengefuehrt]) {
+            const int wert = w.wert[zusammengefuehrt];
+            if (wert > best) {
+                best = wert;
+                linie_max = w.linie[zusammengefuehrt];
+                gesetzt = true;
+                l.unlock();
+                auswahl_zeigen(linie_max[0]);
+                l.lock();
+            }
+            zusammengefuehrt++;
+        }
+        if (zusammengefuehrt == w.anzahl) {
+            w.ende.store(true);
+            if (pool.laufend == 0) break;
+        }
+        pool.meldung.wait_for(l, std::chrono::milliseconds(2));
+        l.unlock();
+        laeuft();
+        l.lock();
+    }
+    pool.teilnehmer = 0;
+    gezaehlt += w.bewertungen;
+    l.unlock();
+
+    if (!gesetzt) {
+        linie_kopieren(linie_max.data(), zugliste);
+        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+    }
+    linie_kopieren(zugliste, linie_max.data());
+    return best;
+}
+
+}  // namespace suche_intern
+
+int such_threads_wirksam() {
+    if (such_threads > 0) return std::min(such_threads, suche_intern::pool_t::max_threads);
+    const unsigned kerne = std::thread::hardware_concurrency();
+    return kerne == 0
+               ? 1
+               : static_cast<int>(std::min<unsigned>(kerne, suche_intern::pool_t::max_threads));
+}

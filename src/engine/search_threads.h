@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Inside the search: what the alpha-beta (search.cpp) and its threads (search_threads.cpp)
+// share. The threads split nodes below the root, keep the pool of workers and search the
+// root's moves on several threads; why the answers stay those of one thread is told at the
+// top of search.cpp.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "bitbrett.h"
+#include "hooks.h"
+#include "types.h"
+
+namespace suche_intern {
+
+constexpr int unendlich = 1 << 30;
+
+// Evaluations made on this thread since its search began.
+extern constinit thread_local std::uint64_t gezaehlt;
+// Whether the hooks may be called: only on the thread that called bester_zug.
+extern constinit thread_local bool hooks_erlaubt;
+// While a worker searches a root move: the best value of the root moves before it, which
+// can grow while the move is searched.
+extern constinit thread_local const std::atomic<int>* wurzel_schranke;
+
+inline void laeuft() {
+    if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
+}
+
+// The moves of a node with their static scores: higher is better for the mover.
+struct zuege_t {
+    std::array<zug_t, zug_max_anzahl + 1> zug;
+    std::array<int, zug_max_anzahl> punkte;
+    int anzahl;
+};
+
+// Generates and scores the moves of farbe in bb.
+void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z);
+
+// The value of the node for its mover, exact when it lies strictly inside (alpha, beta).
+// zugliste holds the line to the node and, when the value is exact, gets its continuation.
+int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
+           zug_t* zugliste);
+
+// A node whose later moves are shared out to idle threads.
+struct teilung_t;
+// The split this thread works for, innermost first; none on a thread outside every split.
+extern constinit thread_local teilung_t* teilung_aktuell;
+// Workers of the present search that look for work.
+extern std::atomic<int> untaetig;
+
+// Whether split t or a split above it has been given up.
+bool abgebrochen(const teilung_t* t);
+
+// Whether the node this thread searches will be thrown away: a split it works for was given up.
+inline bool weggeworfen() {
+    return teilung_aktuell && abgebrochen(teilung_aktuell);
+}
+
+// Shares out the moves of a node from position j0 of its order (index_liste, platziert
+// placed) to idle threads; false when no slot is free or no move is left. Otherwise the
+// calling thread searches moves too, waits for the helpers and takes the merged result in
+// *best, *gesetzt and *linie_max; the move that cut off, if one did, goes to *widerlegt.
+bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
+            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
+            int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt);
+
+// The root on threads workers: the same moves, values, line and display as knoten at level 0.
+int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
+                    zug_t* zugliste);
+
+}  // namespace suche_intern
