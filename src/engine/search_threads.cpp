@@ -8,7 +8,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <new>
 #include <thread>
 
 #include "movegen.h"
@@ -30,7 +29,8 @@ struct teilung_t {
     std::atomic<bool> abbruch{false};  // the node has cut off, or will be thrown away
     teilung_t* eltern = nullptr;       // the split its owner works for
     farbname_t farbe = weiss;
-    int tiefe = 0, ebene = 0, alpha = 0, beta = 0;
+    int tiefe = 0, ebene = 0, alpha = 0;
+    std::atomic<int> beta{0};  // lowered at level 1, under m, as the root's bound grows
     const std::atomic<int>* wurzel = nullptr;  // on level 1: the root's bound for this move
     bitbrett_t bb;
     linie_t anfang;  // the line to the node
@@ -63,8 +63,19 @@ bool abgebrochen(const teilung_t* t) {
 
 namespace {
 
+// What the workers touch is kept in storage that is never destroyed: a process that ends in
+// the middle of a search (the window closed while the computer thinks) neither waits for its
+// workers nor pulls their split points, locks or root record away under them.
+template <typename T>
+union bleibend_t {
+    T wert;
+    bleibend_t() : wert() {}
+    ~bleibend_t() {}
+};
+
 constexpr int teilungen_max = 48;
-teilung_t teilungen[teilungen_max];
+bleibend_t<std::array<teilung_t, teilungen_max>> teilungen_speicher;
+std::array<teilung_t, teilungen_max>& teilungen = teilungen_speicher.wert;
 
 // Whether split t lies below split vorfahr.
 bool unter(const teilung_t* t, const teilung_t* vorfahr) {
@@ -79,8 +90,10 @@ void zusammenfuehren(teilung_t* t) {
     while (t->schnitt < 0 && t->zusammengefuehrt < t->anzahl && t->fertig[t->zusammengefuehrt]) {
         const int k = t->zusammengefuehrt;
         if (t->wurzel) {
-            t->beta = std::min(t->beta, -t->wurzel->load(std::memory_order_relaxed));
-            if (t->best >= t->beta) {
+            const int beta = std::min(t->beta.load(std::memory_order_relaxed),
+                                      -t->wurzel->load(std::memory_order_relaxed));
+            t->beta.store(beta, std::memory_order_relaxed);
+            if (t->best >= beta) {
                 t->schnitt = k;
                 break;
             }
@@ -91,7 +104,7 @@ void zusammenfuehren(teilung_t* t) {
             t->gesetzt = true;
         }
         t->zusammengefuehrt++;
-        if (t->best >= t->beta) t->schnitt = k;
+        if (t->best >= t->beta.load(std::memory_order_relaxed)) t->schnitt = k;
     }
     if (t->schnitt >= 0) t->abbruch.store(true, std::memory_order_relaxed);
     t->bisher.store(t->best, std::memory_order_relaxed);
@@ -123,7 +136,7 @@ int teilung_arbeiten(teilung_t* t) {
             bitbrett_anwenden(&kind, &t->zug[k]);
             const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
                                     t->schranke[k].load(std::memory_order_relaxed)});
-            int b = t->beta;
+            int b = t->beta.load(std::memory_order_relaxed);
             if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
             wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
         }
@@ -192,7 +205,8 @@ struct wurzel_t {
     std::array<bool, zug_max_anzahl> fertig;
     std::uint64_t bewertungen;
 };
-wurzel_t wurzel;
+bleibend_t<wurzel_t> wurzel_speicher;
+wurzel_t& wurzel = wurzel_speicher.wert;
 
 // The worker threads: created once, at the first search that wants them, grown when a
 // later search wants more, and kept for the life of the process. They wait for a search,
@@ -208,10 +222,8 @@ struct pool_t {
     int teilnehmer = 0;       // workers that take part in the present search
     int laufend = 0;          // of them, still busy
 };
-// The pool is never destroyed: a process that ends in the middle of a search (the window
-// closed while the computer thinks) must not wait for its workers at exit.
-alignas(pool_t) unsigned char pool_speicher[sizeof(pool_t)];
-pool_t& pool = *new (pool_speicher) pool_t;
+bleibend_t<pool_t> pool_speicher;
+pool_t& pool = pool_speicher.wert;
 
 void zug_suchen(int j) {
     wurzel_t& w = wurzel;
@@ -328,7 +340,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
         t->tiefe = tiefe;
         t->ebene = ebene;
         t->alpha = alpha;
-        t->beta = beta;
+        t->beta.store(beta, std::memory_order_relaxed);
         t->wurzel = ebene == 1 ? wurzel_schranke : nullptr;
         t->bb = bb;
         linie_kopieren(t->anfang.data(), zugliste);
