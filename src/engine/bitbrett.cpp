@@ -151,6 +151,42 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
     return static_cast<int>(z - zuege);
 }
 
+int zuege_zaehlen_schnell(const bitbrett_t& bb, farbname_t farbe) {
+    const int c = farbe == weiss ? 0 : 1;
+    const u64 leer = ~(bb.alle[0] | bb.alle[1]);
+    const u64 eigen = bb.alle[c];
+    const u64 feind = bb.alle[1 - c];
+    // The pawns all at once, as the evaluation counts them: none moves from its last row.
+    const u64 p = bb.figuren[c][1];
+    int n;
+    if (c == 0) {
+        const u64 q = p & ~zeile(0);
+        const u64 schritt = (q >> 8) & leer;
+        n = anzahl(schritt) + anzahl(((schritt & zeile(5)) >> 8) & leer) +
+            anzahl(((q & ~datei(0)) >> 9) & feind) + anzahl(((q & ~datei(7)) >> 7) & feind);
+    } else {
+        const u64 q = p & ~zeile(7);
+        const u64 schritt = (q << 8) & leer;
+        n = anzahl(schritt) + anzahl(((schritt & zeile(2)) << 8) & leer) +
+            anzahl(((q & ~datei(0)) << 7) & feind) + anzahl(((q & ~datei(7)) << 9) & feind);
+    }
+    // Every other piece reaches its targets up to and including the first occupied square of
+    // each ray; the own ones are no targets.
+    const u64 belegt = ~leer;
+    for (u64 m = bb.figuren[c][2] | bb.figuren[c][5]; m; m &= m - 1)
+        n += anzahl(laeufer_reichweite(std::countr_zero(m), belegt) & ~eigen);
+    for (u64 m = bb.figuren[c][4] | bb.figuren[c][5]; m; m &= m - 1)
+        n += anzahl(turm_reichweite(std::countr_zero(m), belegt) & ~eigen);
+    for (u64 m = bb.figuren[c][3]; m; m &= m - 1)
+        n += anzahl(tab.springer[std::countr_zero(m)] & ~eigen);
+    for (u64 m = bb.figuren[c][6]; m; m &= m - 1) {
+        const int a = std::countr_zero(m);
+        n += anzahl(tab.nachbarn[a] & ~eigen);
+        if (a == koenig_start(c)) n += rochade_frei(bb, c, false) + rochade_frei(bb, c, true);
+    }
+    return n;
+}
+
 bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zug) {
     if (zug.von_x < 0 || zug.von_x > 7 || zug.von_y < 0 || zug.von_y > 7 || zug.nach_x < 0 ||
         zug.nach_x > 7 || zug.nach_y < 0 || zug.nach_y > 7) {

@@ -56,6 +56,9 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe);
 // Every generated move of farbe, in the order and with the count of zuege_erzeugen.
 int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege);
 
+// The number of moves zuege_erzeugen_schnell generates for farbe, counted without listing them.
+int zuege_zaehlen_schnell(const bitbrett_t& bb, farbname_t farbe);
+
 // Whether zug is among the moves that zuege_erzeugen_schnell generates for farbe; any
 // squares, on the board or not, may be asked about.
 bool zug_erzeugt_schnell(const bitbrett_t& bb, farbname_t farbe, const zug_t& zug);

@@ -31,6 +31,7 @@ void vergleichen(const brett_t& b, const std::string& name) {
         kinder_wertung_t vorrat;
         kinder_vorbereiten(bb, seite, &vorrat);
         ASSERT_EQ(zuege_erzeugen_schnell(bb, seite, schnell.data()), n) << name;
+        ASSERT_EQ(zuege_zaehlen_schnell(bb, seite), n) << name;
         for (int i = 0; i <= n; i++) {
             if (i == n) {
                 ASSERT_EQ(schnell[i].von_x, -1) << name;

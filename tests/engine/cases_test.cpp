@@ -80,6 +80,9 @@ TEST(Cases, Perft) {
         for (int d = 1; d <= 4; d++) {
             EXPECT_EQ(std::to_string(perft(&b, seite_von(z[2]), d)), z[2 + d])
                 << "case " << z[0] << " depth " << d;
+            EXPECT_EQ(std::to_string(perft_parallel(&b, seite_von(z[2]), d, 3, nullptr)),
+                      z[2 + d])
+                << "case " << z[0] << " depth " << d << " on threads";
         }
     }
 }

@@ -45,9 +45,16 @@ int befehl_moves(const optionen_t& o) {
     return 0;
 }
 
+// A long count tells how far it is, on standard error.
+void perft_meldung(int fertig, int teile, std::uint64_t blaetter, double sekunden) {
+    std::fprintf(stderr, "perft: %d of %d parts, %llu leaves, %.0f s\n", fertig, teile,
+                 static_cast<unsigned long long>(blaetter), sekunden);
+}
+
 int befehl_perft(const optionen_t& o) {
     if (!o.divide) {
-        std::printf("%llu\n", static_cast<unsigned long long>(perft(&o.brett, o.seite, o.tiefe)));
+        const auto n = perft_parallel(&o.brett, o.seite, o.tiefe, o.threads, perft_meldung);
+        std::printf("%llu\n", static_cast<unsigned long long>(n));
         return 0;
     }
     zugliste_t zuege;
@@ -56,7 +63,7 @@ int befehl_perft(const optionen_t& o) {
     for (int i = 0; i < n; i++) {
         brett_t kind = o.brett;
         anwenden(&kind, &zuege[i]);
-        const auto teil = perft(&kind, -o.seite, o.tiefe - 1);
+        const auto teil = perft_parallel(&kind, -o.seite, o.tiefe - 1, o.threads, perft_meldung);
         summe += teil;
         std::printf("%s %llu\n", notation(zuege[i], o.seite, o.brett).c_str(),
                     static_cast<unsigned long long>(teil));

@@ -33,7 +33,7 @@ const char* benutzung() {
            "  --side w|b            the side to move (default w)\n"
            "  --depth D             search or perft depth\n"
            "  --divide              perft: one line per root move\n"
-           "  --threads N           search threads (1..256)\n"
+           "  --threads N           search and perft threads (1..256)\n"
            "  --pgn FILE            replay: the file to read\n"
            "  --game N              replay: only the Nth game of the file (from 1)\n"
            "  --help                this text\n"
