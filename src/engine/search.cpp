@@ -41,7 +41,23 @@
 // when it beats the best merged so far, and shows each new best move then, so it takes the same
 // values, lines and display steps as a search on one thread.
 //
-// knoten's step 2, the refutation tried first (and its like in blatt). Below the root, a node with
+// knoten's step 2, the table (search_table.cpp). A node's value F depends only on its position, the
+// side to move, its tiefe and whether its level is one of the root side's (the stop on a move above
+// 2500 and the starting values depend on these alone), so a position reached again by another order
+// of moves has the same F. A node that returns a value at or above beta is worth at least beta
+// (only a searched move whose value reaches beta, a refutation above 2500 on a level where beta <=
+// 2501, or a stop, itself at beta, ends a node there); one that returns a value at or below alpha
+// is worth at most alpha (were it worth more, its value would be exact and above alpha); and one in
+// between returns F. merken keeps just that: at least beta, at most alpha, or exactly the value,
+// and never for a node that is thrown away. A node that finds it is worth at least its beta, or at
+// most its alpha, returns that bound, which its parent never takes, exactly as the search of the
+// node would have ended; the table is never used to give a value inside the window, which would
+// need the line. Below a root searched on several threads the bound of a level-1 node shrinks while
+// it is searched, so those nodes neither read nor keep entries. Every search begins with an empty
+// table; a slot's entry is found only by the same key of the same search, and a slot is chosen by
+// the position alone, so a search on one thread counts the same nodes whatever ran before it.
+//
+// knoten's step 3, the refutation tried first (and its like in blatt). Below the root, a node with
 // tiefe <= 2 whose alpha is above its starting value first looks for the move that last proved a
 // fail-high on its level. If the move is generated here it is scored alone and, unless it would be
 // skipped (below -2500), searched with the window the node's first move would get: (max(start,
@@ -62,7 +78,7 @@
 // likewise scores the last leaf refutation on its level first; a leaf's value does not depend on
 // the order in which its moves are scored.
 //
-// knoten's step 3, a node above the leaves shown to be worth at most alpha. A node with tiefe 1 on
+// knoten's step 4, a node above the leaves shown to be worth at most alpha. A node with tiefe 1 on
 // level 2 or deeper, whose alpha is above its starting value (and above the value of a refutation
 // searched first), first searches its moves in generation order with the window its first move
 // would get, (alpha, beta), scoring only its captures, when the last such node on its level was
@@ -80,7 +96,7 @@
 // made with an alpha at or below the present bound and the same beta, so exact whenever it beats
 // the best.
 //
-// teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 4: splits below the root. When
+// teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 5: splits below the root. When
 // threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
 // shares the rest of its order with them. A thread searching the move at position k uses as its
 // alpha the node's alpha, the best merged so far and the best value returned by any earlier move
@@ -100,6 +116,7 @@
 #include "bitbrett.h"
 #include "eval.h"
 #include "movegen.h"
+#include "search_table.h"
 #include "search_threads.h"
 
 namespace suche_intern {
@@ -229,6 +246,18 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
     alle_bewerten(farbe, bb, z, -1);
 }
 
+// Keeps in the table what a node's value shows: at least beta, at most alpha, or itself.
+inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta) {
+    if (!schluessel || weggeworfen()) return;
+    if (wert >= beta) {
+        tabelle_schreiben(schluessel, beta, mindestens);
+    } else if (wert <= alpha) {
+        tabelle_schreiben(schluessel, alpha, hoechstens);
+    } else {
+        tabelle_schreiben(schluessel, wert, mindestens | hoechstens);
+    }
+}
+
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
@@ -236,11 +265,22 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     // Step 1, the leaf.
     if (tiefe == 0) return blatt(farbe, ebene, startwert, beta, bb, zugliste);
 
-    // Step 2, the refutation tried first: only below the root, and on the root side's
-    // levels only when beta <= 2501. It is tried before the moves are
-    // generated, which it often makes needless.
+    // Step 2, the table: a bound found for this node by another order of moves, when it
+    // settles the node. Not at the root, nor below a root searched on several threads,
+    // whose bound shrinks while its moves are searched.
     if (ebene == 1 && wurzel_schranke)
         beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
+    std::uint64_t schluessel = 0;
+    if (ebene > 0 && !(ebene == 1 && wurzel_schranke)) {
+        schluessel = tabelle_schluessel(bb, farbe, tiefe, gerade);
+        const schranke_t bekannt = tabelle_lesen(schluessel);
+        if ((bekannt.art & mindestens) && bekannt.wert >= beta) return bekannt.wert;
+        if ((bekannt.art & hoechstens) && bekannt.wert <= alpha) return bekannt.wert;
+    }
+
+    // Step 3, the refutation tried first: only below the root, and on the root side's
+    // levels only when beta <= 2501. It is tried before the moves are generated, which it
+    // often makes needless.
     const zug_t widerlegt = widerlegung[ebene];
     const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert &&
                            (!gerade || beta <= 2501) && zug_erzeugt_schnell(bb, farbe, widerlegt);
@@ -253,6 +293,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         zuerst_punkte = s;
         if (s > 2500 && gerade) {
             laeuft();
+            merken(schluessel, s, alpha, beta);
             return s;
         }
         if (s >= -2500) {  // else it would be skipped: scored, but nothing proved
@@ -270,6 +311,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             }
             if (zuerst_wert >= beta) {
                 laeuft();
+                merken(schluessel, zuerst_wert, alpha, beta);
                 return zuerst_wert;
             }
         }
@@ -280,7 +322,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const int zuerst = zuerst_gesucht ? bewertet : -1;
     if (bewertet >= 0) z.punkte[bewertet] = zuerst_punkte;
 
-    // Step 3, worth at most alpha: a node above the leaves first tries to show that every
+    // Step 4, worth at most alpha: a node above the leaves first tries to show that every
     // move is worth at most alpha, searching the moves in generation order without scoring
     // the quiet ones.
     std::array<bool, zug_max_anzahl> unter_alpha;  // shown to be worth at most alpha
@@ -333,10 +375,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         zuletzt_unter_alpha[ebene] = alle;
         if (alle) {
             laeuft();
+            merken(schluessel, alpha, alpha, beta);
             return alpha;
         }
     }
-    // Step 4, the ordinary loop: every move scored and searched best score first, the moves
+    // Step 5, the ordinary loop: every move scored and searched best score first, the moves
     // after the first shared with idle threads.
     alle_bewerten(farbe, bb, &z, bewertet);
     std::array<int, zug_max_anzahl> index_liste;
@@ -416,6 +459,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     }
     linie_kopieren(zugliste, linie_max.data());
     if (tiefe == 1) zuletzt_unter_alpha[ebene] = best <= alpha;
+    merken(schluessel, best, alpha, beta);
     return best;
 }
 
@@ -445,6 +489,7 @@ void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
     gezaehlt = 0;
+    tabelle_neu();
     for (zug_t& zug : widerlegung) zug.von_x = -1;
     std::fill(std::begin(zuletzt_unter_alpha), std::end(zuletzt_unter_alpha), true);
     const int threads = such_threads_wirksam();
