@@ -37,7 +37,7 @@ constexpr u64 mischen(u64 h) {
     h ^= h >> 31;
     h *= 0x9E3779B97F4A7C15ULL;
     h ^= h >> 29;
-    return h | 1;  // never 0: the key of a node that keeps nothing
+    return h;
 }
 
 }  // namespace
