@@ -124,7 +124,8 @@ void schliessen_waehrend_suche() {
 }  // namespace
 
 TEST(ComputerZug, EndingTheProcessDuringAThreadedSearchDoesNotWaitForIt) {
-    // A depth-7 search of a crowded middlegame takes far longer than a second on one thread.
+    // A depth-7 search of a crowded middlegame on four threads takes several times the 50 ms
+    // after which the hook ends the process.
     const brett_t b = stellung("b1rn1rnk/1pq1pp2/2p3pp/p3P2B/1R6/P3N1PN/5P1P/Q6K");
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_EXIT(
