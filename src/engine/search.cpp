@@ -1,6 +1,6 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// Why this search answers exactly as the reference search does. Each paragraph names the function,
-// or the step of knoten, that it is about; the threads' functions live in search_threads.cpp.
+// SPDX-License-Identifier: GPL-3.0-or-later Why this search answers exactly as the reference search
+// does. Each paragraph names the function, or the step of knoten, that it is about; the threads'
+// functions live in search_threads.cpp.
 //
 // knoten, the alpha-beta itself. The reference visits a node's moves best static score first. After
 // each searched move it stops (a one-level cut-off) once the move's value v satisfies v >=
@@ -89,12 +89,15 @@
 // quiet moves' scores: the attempt is made only when that bound is at most 2500, and a capture
 // scoring above 2500 ends it. So when every move is skipped, worth 0 with alpha >= 0, or searched
 // to a value at or below alpha, the node is worth at most alpha and returns alpha, a bound its
-// parent never takes. When a move's value is above alpha the attempt ends and the node goes on as
-// always: the moves shown to be worth at most alpha are passed over (while the best is at or below
-// alpha the windows of the later moves start at alpha anyway, and a value at or below alpha never
-// ends up as an exact result above it), and the move that ended the attempt takes the value found,
-// made with an alpha at or below the present bound and the same beta, so exact whenever it beats
-// the best.
+// parent never takes. When a move's value reaches beta, the move would not be skipped (a capture's
+// score is known, a quiet move is scored for this) and, on the root side's levels, beta <= 2501,
+// the node returns that value: as for the refutation tried first, its value is at least the value
+// of any move the loop would search, and a stop, worth above 2500, is itself at beta. When a move's
+// value is otherwise above alpha the attempt ends and the node goes on as always: the moves shown
+// to be worth at most alpha are passed over (while the best is at or below alpha the windows of the
+// later moves start at alpha anyway, and a value at or below alpha never ends up as an exact result
+// above it), and the move that ended the attempt takes the value found, made with an alpha at or
+// below the present bound and the same beta, so exact whenever it beats the best.
 //
 // teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 5: splits below the root. When
 // threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
@@ -366,10 +369,19 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
                 -knoten(-farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
             if (wert <= alpha) {
                 unter_alpha[i] = true;
-            } else {
-                alle = false;
-                besser = i;
-                besser_wert = wert;
+                continue;
+            }
+            alle = false;
+            besser = i;
+            besser_wert = wert;
+            // A move that reaches beta and would not be skipped ends the node there, when no
+            // stop can make its value smaller.
+            if (wert >= beta && (!gerade || beta <= 2501) &&
+                (ist_schlag(bb, zug) || statisch(farbe, bb, zug) >= -2500)) {
+                widerlegung[ebene] = zug;
+                laeuft();
+                merken(schluessel, wert, alpha, beta);
+                return wert;
             }
         }
         zuletzt_unter_alpha[ebene] = alle;
