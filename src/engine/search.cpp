@@ -75,8 +75,9 @@
 // and the same beta (or a larger one, at level 1 where beta can shrink), so its value is exact
 // whenever it beats the present best, and otherwise it is a bound that the loop does not take.
 // Nodes with no generated or placed move, the fallback line and the root are untouched. A leaf
-// likewise scores the last leaf refutation on its level first; a leaf's value does not depend on
-// the order in which its moves are scored.
+// likewise scores the last two leaf refutations on its level first; a leaf's value does not depend
+// on the order in which its moves are scored, and of equal best scores it keeps the first
+// generated, by index, whichever was scored first.
 //
 // knoten's step 4, a node above the leaves shown to be worth at most alpha. A node with tiefe 1 on
 // level 2 or deeper, whose alpha is above its starting value (and above the value of a refutation
@@ -175,8 +176,18 @@ thread_local zug_t widerlegung[linie_laenge];
 // most its alpha: the next one likely is too.
 thread_local bool zuletzt_unter_alpha[linie_laenge];
 
+// On the leaves' level: the move that proved a fail-high before the last one did, when another.
+thread_local zug_t widerlegung_vorher[linie_laenge];
+
 bool gleich(const zug_t& a, const zug_t& b) {
     return a.von_x == b.von_x && a.von_y == b.von_y && a.nach_x == b.nach_x && a.nach_y == b.nach_y;
+}
+
+// A move proved a fail-high on a leaf of level ebene.
+void widerlegung_merken(int ebene, const zug_t& zug) {
+    if (gleich(zug, widerlegung[ebene])) return;
+    widerlegung_vorher[ebene] = widerlegung[ebene];
+    widerlegung[ebene] = zug;
 }
 
 // The index of a move among the generated ones, or -1.
@@ -191,12 +202,14 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // A leaf: the best static score, the first generated of equal ones. Stops scoring once a
 // move reaches beta, since then only that bound matters. Which moves are scored first does
 // not change the result (the first generated of equal best scores is kept by its index),
-// so the move that reached beta at the last leaf on this level is scored first, then the
-// captures, which most often reach beta, then the quiet moves.
+// so the moves that reached beta at the last two such leaves on this level are scored first,
+// then the captures, which most often reach beta, then the quiet moves.
 int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb,
           zug_t* zugliste) {
-    // The refutation is tried before the moves are generated: most often it settles the leaf.
+    // The refutations are tried before the moves are generated: most often one settles the
+    // leaf.
     const zug_t widerlegt = widerlegung[ebene];
+    const zug_t widerlegt2 = widerlegung_vorher[ebene];
     const bool versuchen = zug_erzeugt_schnell(bb, farbe, widerlegt);
     int beste_punkte = 0;
     if (versuchen) {
@@ -206,17 +219,34 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
             return beste_punkte;
         }
     }
+    const bool versuchen2 =
+        !gleich(widerlegt2, widerlegt) && zug_erzeugt_schnell(bb, farbe, widerlegt2);
+    int punkte2 = 0;
+    if (versuchen2) {
+        punkte2 = statisch(farbe, bb, widerlegt2);
+        if (punkte2 >= beta) {
+            widerlegung_merken(ebene, widerlegt2);
+            laeuft();
+            return punkte2;
+        }
+    }
     std::array<zug_t, zug_max_anzahl + 1> zuege;
     const int n = zuege_erzeugen_schnell(bb, farbe, zuege.data());
     if (n == 0) return startwert;
     const int zuerst = versuchen ? finden(zuege.data(), n, widerlegt) : -1;
+    const int zweit = versuchen2 ? finden(zuege.data(), n, widerlegt2) : -1;
     int beste = zuerst;
+    if (zweit >= 0 &&
+        (beste == -1 || punkte2 > beste_punkte || (punkte2 == beste_punkte && zweit < beste))) {
+        beste = zweit;
+        beste_punkte = punkte2;
+    }
     // The quiet moves share the terms of the enemy's pieces that they leave alone.
     kinder_wertung_t vorrat;
     bool vorbereitet = false;
     for (int runde = 0; runde < 2; runde++) {
         for (int i = 0; i < n; i++) {
-            if (i == zuerst) continue;
+            if (i == zuerst || i == zweit) continue;
             const bool schlag = ist_schlag(bb, zuege[i]);
             if (schlag != (runde == 0)) continue;
             if (!schlag && !vorbereitet) {
@@ -228,7 +258,7 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
                 beste_punkte = s;
                 beste = i;
                 if (s >= beta) {
-                    widerlegung[ebene] = zuege[i];
+                    widerlegung_merken(ebene, zuege[i]);
                     laeuft();
                     return s;
                 }
@@ -503,6 +533,7 @@ void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
     gezaehlt = 0;
     tabelle_neu();
     for (zug_t& zug : widerlegung) zug.von_x = -1;
+    for (zug_t& zug : widerlegung_vorher) zug.von_x = -1;
     std::fill(std::begin(zuletzt_unter_alpha), std::end(zuletzt_unter_alpha), true);
     const int threads = such_threads_wirksam();
     int wert;
