@@ -280,14 +280,14 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
 }
 
 // Keeps in the table what a node's value shows: at least beta, at most alpha, or itself.
-inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta) {
+inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta, int tiefe) {
     if (!schluessel || weggeworfen()) return;
     if (wert >= beta) {
-        tabelle_schreiben(schluessel, beta, mindestens);
+        tabelle_schreiben(schluessel, beta, mindestens, tiefe);
     } else if (wert <= alpha) {
-        tabelle_schreiben(schluessel, alpha, hoechstens);
+        tabelle_schreiben(schluessel, alpha, hoechstens, tiefe);
     } else {
-        tabelle_schreiben(schluessel, wert, mindestens | hoechstens);
+        tabelle_schreiben(schluessel, wert, mindestens | hoechstens, tiefe);
     }
 }
 
@@ -326,7 +326,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         zuerst_punkte = s;
         if (s > 2500 && gerade) {
             laeuft();
-            merken(schluessel, s, alpha, beta);
+            merken(schluessel, s, alpha, beta, tiefe);
             return s;
         }
         if (s >= -2500) {  // else it would be skipped: scored, but nothing proved
@@ -344,7 +344,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             }
             if (zuerst_wert >= beta) {
                 laeuft();
-                merken(schluessel, zuerst_wert, alpha, beta);
+                merken(schluessel, zuerst_wert, alpha, beta, tiefe);
                 return zuerst_wert;
             }
         }
@@ -410,14 +410,14 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
                 (ist_schlag(bb, zug) || statisch(farbe, bb, zug) >= -2500)) {
                 widerlegung[ebene] = zug;
                 laeuft();
-                merken(schluessel, wert, alpha, beta);
+                merken(schluessel, wert, alpha, beta, tiefe);
                 return wert;
             }
         }
         zuletzt_unter_alpha[ebene] = alle;
         if (alle) {
             laeuft();
-            merken(schluessel, alpha, alpha, beta);
+            merken(schluessel, alpha, alpha, beta, tiefe);
             return alpha;
         }
     }
@@ -501,7 +501,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     }
     linie_kopieren(zugliste, linie_max.data());
     if (tiefe == 1) zuletzt_unter_alpha[ebene] = best <= alpha;
-    merken(schluessel, best, alpha, beta);
+    merken(schluessel, best, alpha, beta, tiefe);
     return best;
 }
 

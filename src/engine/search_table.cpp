@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of bounds: one entry per slot, the newest kept. Each entry is two atomic words,
-// the data and the key mixed with the data, so that a reader finds the key only when both
-// words come from one writer; threads read and write it without a lock.
+// The table of bounds: two slots a key, one keeping the deeper node, one the newest. Each entry
+// is two atomic words, the data and the key mixed with the data, so that a reader finds the key
+// only when both words come from one writer; threads read and write it without a lock.
 #include "search_table.h"
 
 #include <array>
@@ -26,7 +26,7 @@ union tabelle_speicher_t {
     tabelle_speicher_t() : eintrag() {}
     ~tabelle_speicher_t() {}
 };
-tabelle_speicher_t tabelle;
+alignas(64) tabelle_speicher_t tabelle;  // a key's two slots share a cache line
 
 // Numbers the searches. The slot of a position is the same in every search, so that what
 // one search leaves behind changes nothing in the next, which only finds its own entries.
@@ -38,6 +38,25 @@ constexpr u64 mischen(u64 h) {
     h *= 0x9E3779B97F4A7C15ULL;
     h ^= h >> 29;
     return h;
+}
+
+// An entry's data word: the value in the low 32 bits, then the kind of bound, the node's
+// tiefe and the low 8 bits of the search's number.
+constexpr int art_bit = 32;
+constexpr int tiefe_bit = 34;
+constexpr int runde_bit = 40;
+
+// Whether the entry holds the key in the present search; *d gets its data word either way.
+bool gefunden(const eintrag_t& e, u64 schluessel, u64* d) {
+    *d = e.daten.load(std::memory_order_relaxed);
+    const u64 k = e.schluessel_mal_daten.load(std::memory_order_relaxed);
+    return (k ^ *d) == (schluessel ^ runde_marke);
+}
+
+// The first of the two slots a key may use: the first keeps the deeper node of the present
+// search, the second the newest.
+u64 eimer(u64 schluessel) {
+    return schluessel & maske & ~u64{1};
 }
 
 }  // namespace
@@ -56,18 +75,28 @@ u64 tabelle_schluessel(const bitbrett_t& bb, farbname_t farbe, int tiefe, bool g
 }
 
 schranke_t tabelle_lesen(u64 schluessel) {
-    const eintrag_t& e = tabelle.eintrag[schluessel & maske];
-    const u64 d = e.daten.load(std::memory_order_relaxed);
-    const u64 k = e.schluessel_mal_daten.load(std::memory_order_relaxed);
-    if ((k ^ d) != (schluessel ^ runde_marke)) return {0, 0};
-    return {static_cast<int>(static_cast<std::uint32_t>(d)), static_cast<int>(d >> 32)};
+    const u64 i = eimer(schluessel);
+    u64 d;
+    if (!gefunden(tabelle.eintrag[i], schluessel, &d) &&
+        !gefunden(tabelle.eintrag[i + 1], schluessel, &d)) {
+        return {0, 0};
+    }
+    return {static_cast<int>(static_cast<std::uint32_t>(d)), static_cast<int>((d >> art_bit) & 3)};
 }
 
-void tabelle_schreiben(u64 schluessel, int wert, int art) {
-    eintrag_t& e = tabelle.eintrag[schluessel & maske];
-    const u64 d = static_cast<std::uint32_t>(wert) | (static_cast<u64>(art) << 32);
-    e.daten.store(d, std::memory_order_relaxed);
-    e.schluessel_mal_daten.store(schluessel ^ runde_marke ^ d, std::memory_order_relaxed);
+void tabelle_schreiben(u64 schluessel, int wert, int art, int tiefe) {
+    const u64 i = eimer(schluessel);
+    const u64 d = static_cast<std::uint32_t>(wert) | static_cast<u64>(art) << art_bit |
+                  static_cast<u64>(tiefe) << tiefe_bit | (runde & 255) << runde_bit;
+    // The first slot is given up only for a node at least as deep, or one of an earlier search.
+    eintrag_t* e = &tabelle.eintrag[i];
+    u64 alt;
+    if (!gefunden(*e, schluessel, &alt) && ((alt >> runde_bit) & 255) == (runde & 255) &&
+        static_cast<int>((alt >> tiefe_bit) & 15) > tiefe) {
+        e = &tabelle.eintrag[i + 1];
+    }
+    e->daten.store(d, std::memory_order_relaxed);
+    e->schluessel_mal_daten.store(schluessel ^ runde_marke ^ d, std::memory_order_relaxed);
 }
 
 }  // namespace suche_intern

@@ -31,7 +31,7 @@ std::uint64_t tabelle_schluessel(const bitbrett_t& bb, farbname_t farbe, int tie
 // What is known of the node with this key.
 schranke_t tabelle_lesen(std::uint64_t schluessel);
 
-// Keeps what a node was shown to be worth.
-void tabelle_schreiben(std::uint64_t schluessel, int wert, int art);
+// Keeps what a node of tiefe plies was shown to be worth.
+void tabelle_schreiben(std::uint64_t schluessel, int wert, int art, int tiefe);
 
 }  // namespace suche_intern
