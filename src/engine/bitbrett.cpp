@@ -151,6 +151,7 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
     return static_cast<int>(z - zuege);
 }
 
+GLIMMERWICK_BITZAEHLEN
 int zuege_zaehlen_schnell(const bitbrett_t& bb, farbname_t farbe) {
     const int c = farbe == weiss ? 0 : 1;
     const u64 leer = ~(bb.alle[0] | bb.alle[1]);

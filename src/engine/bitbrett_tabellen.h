@@ -16,6 +16,16 @@ using u64 = std::uint64_t;
 
 #define IMMER_INLINE [[gnu::always_inline]] inline
 
+// On x86-64 the functions that count bits most are built twice, with and without the
+// bit-count instruction, and the loader picks the one the processor has; elsewhere the
+// compiler's own choice serves.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(__SANITIZE_ADDRESS__)
+#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
+#else
+#define GLIMMERWICK_BITZAEHLEN
+#endif
+
 inline constexpr int wert_von[7] = {0, 10, 40, 50, 30, 400, 300};  // the base values by magnitude
 
 constexpr u64 bit(int a) {

@@ -319,15 +319,6 @@ u64 angriff_leer(int c, int f, int a) {
 
 }  // namespace
 
-// On x86-64 the evaluation is built twice, with and without the bit-count instruction, and
-// the loader picks the one the processor has; elsewhere the compiler's own choice serves.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
-    !defined(__SANITIZE_ADDRESS__)
-#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
-#else
-#define GLIMMERWICK_BITZAEHLEN
-#endif
-
 GLIMMERWICK_BITZAEHLEN
 void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
                     int* punkte_schwarz_p) {
@@ -356,6 +347,7 @@ void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& 
                    punkte_schwarz_p);
 }
 
+GLIMMERWICK_BITZAEHLEN
 int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     const int m = farbe == weiss ? 0 : 1;
     const int o = 1 - m;
