@@ -331,8 +331,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         }
         if (s >= -2500) {  // else it would be skipped: scored, but nothing proved
             zuerst_gesucht = true;
-            linie_kopieren(linie_zuerst.data(), zugliste);
-            zug_anhaengen(linie_zuerst.data(), &widerlegt);
+            linie_mit(linie_zuerst.data(), zugliste, widerlegt);
             if (s == 0) {
                 zuerst_wert = 0;
             } else {
@@ -391,8 +390,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
                     break;
                 }
             }
-            linie_kopieren(linie_besser.data(), zugliste);
-            zug_anhaengen(linie_besser.data(), &zug);
+            linie_mit(linie_besser.data(), zugliste, zug);
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &zug);
             const int wert =
@@ -443,8 +441,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             // The move takes the enemy king: the node is worth its static score. The order
             // is by descending score, so this is the first move not skipped and nothing
             // has been searched before it.
-            linie_kopieren(linie_max.data(), zugliste);
-            zug_anhaengen(linie_max.data(), &z.zug[i]);
+            linie_mit(linie_max.data(), zugliste, z.zug[i]);
             best = s;
             gesetzt = true;
             break;
@@ -465,12 +462,10 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             wert = besser_wert;
             linie_kind = linie_besser;
         } else if (s == 0) {
-            linie_kopieren(linie_kind.data(), zugliste);
-            zug_anhaengen(linie_kind.data(), &z.zug[i]);
+            linie_mit(linie_kind.data(), zugliste, z.zug[i]);
             wert = 0;  // both kings are gone: a draw, nothing to search
         } else {
-            linie_kopieren(linie_kind.data(), zugliste);
-            zug_anhaengen(linie_kind.data(), &z.zug[i]);
+            linie_mit(linie_kind.data(), zugliste, z.zug[i]);
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &z.zug[i]);
             const int a = best > alpha ? best : alpha;
@@ -496,8 +491,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         }
     }
     if (!gesetzt) {
-        linie_kopieren(linie_max.data(), zugliste);
-        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+        linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
     }
     linie_kopieren(zugliste, linie_max.data());
     if (tiefe == 1) zuletzt_unter_alpha[ebene] = best <= alpha;

@@ -128,8 +128,7 @@ int teilung_arbeiten(teilung_t* t) {
         }
         gesucht++;
         linie_t linie;
-        linie_kopieren(linie.data(), t->anfang.data());
-        zug_anhaengen(linie.data(), &t->zug[k]);
+        linie_mit(linie.data(), t->anfang.data(), t->zug[k]);
         int wert = 0;
         if (t->punkte[k] != 0) {
             bitbrett_t kind = t->bb;
@@ -228,8 +227,7 @@ pool_t& pool = pool_speicher.wert;
 void zug_suchen(int j) {
     wurzel_t& w = wurzel;
     linie_t linie;
-    linie_kopieren(linie.data(), w.anfang.data());
-    zug_anhaengen(linie.data(), &w.zug[j]);
+    linie_mit(linie.data(), w.anfang.data(), w.zug[j]);
     int wert = 0;
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
@@ -398,8 +396,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     linie_t linie_max;
     if (z.punkte[index_liste[0]] > 2500) {
         // The first move takes the enemy king (see knoten).
-        linie_kopieren(linie_max.data(), zugliste);
-        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+        linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
         linie_kopieren(zugliste, linie_max.data());
         return z.punkte[index_liste[0]];
     }
@@ -466,8 +463,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     l.unlock();
 
     if (!gesetzt) {
-        linie_kopieren(linie_max.data(), zugliste);
-        zug_anhaengen(linie_max.data(), &z.zug[index_liste[0]]);
+        linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
     }
     linie_kopieren(zugliste, linie_max.data());
     return best;

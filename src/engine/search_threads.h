@@ -29,6 +29,14 @@ inline void laeuft() {
     if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
 }
 
+// The line von with zug appended, in nach: one pass where copying and appending take two.
+inline void linie_mit(zug_t* nach, const zug_t* von, const zug_t& zug) {
+    int i = 0;
+    for (; i < linie_laenge - 1 && von[i].von_x != -1; i++) nach[i] = von[i];
+    nach[i] = zug;
+    if (i + 1 < linie_laenge) nach[i + 1].von_x = -1;
+}
+
 // The moves of a node with their static scores: higher is better for the mover.
 struct zuege_t {
     std::array<zug_t, zug_max_anzahl + 1> zug;
