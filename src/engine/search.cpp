@@ -1,6 +1,6 @@
-// SPDX-License-Identifier: GPL-3.0-or-later Why this search answers exactly as the reference search
-// does. Each paragraph names the function, or the step of knoten, that it is about; the threads'
-// functions live in search_threads.cpp.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why this search answers exactly as the reference search does. Each paragraph names the function,
+// or the step of knoten, that it is about; the threads' functions live in search_threads.cpp.
 //
 // knoten, the alpha-beta itself. The reference visits a node's moves best static score first. After
 // each searched move it stops (a one-level cut-off) once the move's value v satisfies v >=
@@ -46,16 +46,17 @@
 // 2500 and the starting values depend on these alone), so a position reached again by another order
 // of moves has the same F. A node that returns a value at or above beta is worth at least beta
 // (only a searched move whose value reaches beta, a refutation above 2500 on a level where beta <=
-// 2501, or a stop, itself at beta, ends a node there); one that returns a value at or below alpha
-// is worth at most alpha (were it worth more, its value would be exact and above alpha); and one in
-// between returns F. merken keeps just that: at least beta, at most alpha, or exactly the value,
-// and never for a node that is thrown away. A node that finds it is worth at least its beta, or at
-// most its alpha, returns that bound, which its parent never takes, exactly as the search of the
-// node would have ended; the table is never used to give a value inside the window, which would
-// need the line. Below a root searched on several threads the bound of a level-1 node shrinks while
-// it is searched, so those nodes neither read nor keep entries. Every search begins with an empty
-// table; a slot's entry is found only by the same key of the same search, and a slot is chosen by
-// the position alone, so a search on one thread counts the same nodes whatever ran before it.
+// 2501, a stop, itself at beta, or a bound found in the table ends a node there); one that returns
+// a value at or below alpha is worth at most alpha (were it worth more, its value would be exact
+// and above alpha); and one in between returns F. merken keeps just that: at least beta, at most
+// alpha, or exactly the value, and never for a node that is thrown away. A node that finds it is
+// worth at least its beta, or at most its alpha, returns that bound, which its parent never takes,
+// exactly as the search of the node would have ended; the table is never used to give a value
+// inside the window, which would need the line. Below a root searched on several threads the bound
+// of a level-1 node shrinks while it is searched, so those nodes neither read nor keep entries.
+// Every search begins with an empty table; a slot's entry is found only by the same key of the same
+// search, and a slot is chosen by the position alone, so a search on one thread counts the same
+// nodes whatever ran before it.
 //
 // knoten's step 3, the refutation tried first (and its like in blatt). Below the root, a node with
 // tiefe <= 2 whose alpha is above its starting value first looks for the move that last proved a

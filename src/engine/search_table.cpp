@@ -41,10 +41,11 @@ constexpr u64 mischen(u64 h) {
 }
 
 // An entry's data word: the value in the low 32 bits, then the kind of bound, the node's
-// tiefe and the low 8 bits of the search's number.
+// tiefe and the search's number (its low 26 bits).
 constexpr int art_bit = 32;
 constexpr int tiefe_bit = 34;
-constexpr int runde_bit = 40;
+constexpr int runde_bit = 38;
+constexpr u64 runde_maske = (u64{1} << (64 - runde_bit)) - 1;
 
 // Whether the entry holds the key in the present search; *d gets its data word either way.
 bool gefunden(const eintrag_t& e, u64 schluessel, u64* d) {
@@ -87,11 +88,11 @@ schranke_t tabelle_lesen(u64 schluessel) {
 void tabelle_schreiben(u64 schluessel, int wert, int art, int tiefe) {
     const u64 i = eimer(schluessel);
     const u64 d = static_cast<std::uint32_t>(wert) | static_cast<u64>(art) << art_bit |
-                  static_cast<u64>(tiefe) << tiefe_bit | (runde & 255) << runde_bit;
+                  static_cast<u64>(tiefe) << tiefe_bit | (runde & runde_maske) << runde_bit;
     // The first slot is given up only for a node at least as deep, or one of an earlier search.
     eintrag_t* e = &tabelle.eintrag[i];
     u64 alt;
-    if (!gefunden(*e, schluessel, &alt) && ((alt >> runde_bit) & 255) == (runde & 255) &&
+    if (!gefunden(*e, schluessel, &alt) && (alt >> runde_bit) == (runde & runde_maske) &&
         static_cast<int>((alt >> tiefe_bit) & 15) > tiefe) {
         e = &tabelle.eintrag[i + 1];
     }
