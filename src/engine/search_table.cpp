@@ -5,6 +5,7 @@
 #include "search_table.h"
 
 #include <array>
+#include <atomic>
 
 namespace suche_intern {
 

@@ -4,7 +4,6 @@
 // by every thread of a search; entries of earlier searches are never found.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
 #include "bitbrett.h"
