@@ -101,6 +101,15 @@
 // above it), and the move that ended the attempt takes the value found, made with an alpha at or
 // below the present bound and the same beta, so exact whenever it beats the best.
 //
+// knoten's step 5a, a move tested against the best so far. On level 3 or deeper, a move of the
+// ordinary loop after the first one searched there is searched first with the window (a, a + 1), a
+// being the bound it would get, max(best, alpha). Its value comes back at or below a exactly when
+// the move is worth at most a, and then the loop, which takes only a strict improvement over its
+// best and never a value at or below alpha as an exact result, does with it what it would do with
+// the bound the whole window gives. Otherwise the move is worth more than a and is searched again
+// with the window it would have had, (a, beta), whose value is the one the loop would have got:
+// exact whenever it beats the best, at or above beta when the node cuts off.
+//
 // teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 5: splits below the root. When
 // threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
 // shares the rest of its order with them. A thread searching the move at position k uses as its
@@ -432,6 +441,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     linie_t linie_max;
     linie_t linie_kind;
     bool geteilt = false;
+    int gesucht = 0;  // moves searched in this loop
     for (int j = 0; j < platziert; j++) {
         if (weggeworfen()) return 0;
         const int i = index_liste[j];
@@ -470,7 +480,19 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &z.zug[i]);
             const int a = best > alpha ? best : alpha;
-            wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
+            if (ebene >= 3 && tiefe >= 2 && gesucht > 0 && a + 1 < beta) {
+                // Step 5a, a move after the first tested against the best so far alone, and
+                // searched again with the whole window when it beats it. Not in the first
+                // plies, where a search made twice costs the most.
+                wert = -knoten(-farbe, tiefe - 1, ebene + 1, -(a + 1), -a, kind, linie_kind.data());
+                if (wert > a && !weggeworfen()) {
+                    linie_mit(linie_kind.data(), zugliste, z.zug[i]);
+                    wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
+                }
+            } else {
+                wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
+            }
+            gesucht++;
         }
         if (wert > best) {
             best = wert;
