@@ -14,6 +14,9 @@ elseif(GLIMMERWICK_ARCH STREQUAL "armhf")
   set(CMAKE_SYSTEM_PROCESSOR arm)
   set(_glimmerwick_triplet arm-linux-gnueabihf)
   set(_glimmerwick_qemu qemu-arm)
+  # GCC notes where the argument passing changed in GCC 7.1; that matters only beside
+  # objects from older compilers, and everything here comes from one.
+  set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
 else()
   message(FATAL_ERROR "GLIMMERWICK_ARCH must be armhf or arm64, not '${GLIMMERWICK_ARCH}'")
 endif()
