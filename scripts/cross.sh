@@ -5,7 +5,8 @@
 # Installs the cross compiler and qemu when missing; unpacks Debian's packages of that
 # architecture into build-ARCH/sysroot, once (the machine's own packages stay as they are);
 # builds build-ARCH; runs the tests that need no X server under qemu, then the game itself
-# under qemu and Xvfb against the native game; writes build-ARCH/glimmerwick_VERSION_ARCH.deb.
+# under qemu and Xvfb against the native game; writes build-ARCH/glimmerwick_VERSION_ARCH.deb
+# (the package the suite built and checked).
 set -eu
 cd "$(dirname "$0")/.."
 case "${1:-}" in
@@ -66,19 +67,15 @@ fi
 cmake -S . -B "$build/native" -G Ninja -DGLIMMERWICK_TESTS=OFF -DGLIMMERWICK_BENCH=OFF >/dev/null
 cmake --build "$build/native" -j "$jobs" --target glimmerwick
 
-cross="--no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/debian-cross.cmake -DGLIMMERWICK_ARCH=$arch -DGLIMMERWICK_SYSROOT=$sysroot"
+cross="--no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=$PWD/cmake/debian-cross.cmake -DGLIMMERWICK_ARCH=$arch -DGLIMMERWICK_SYSROOT=$sysroot"
 # shellcheck disable=SC2086
 ./scripts/build.sh "$build" $cross -DGLIMMERWICK_NATIVE_GAME="$build/native/glimmerwick"
-# Every suite under the emulator, then the game under Xvfb alone, so that nothing slows it.
+# Every suite under the emulator (package.build makes the package with the README's recipe
+# for the device), then the game under Xvfb alone, so that nothing slows it.
 (cd "$build" && ctest --output-on-failure -j "$jobs" -LE e2e && ctest --output-on-failure -L e2e)
 
-# The package, built like a Debian package for the system: under /usr, without the tests.
-# shellcheck disable=SC2086
-./scripts/build.sh "$build/package" $cross -DCMAKE_INSTALL_PREFIX=/usr -DGLIMMERWICK_TESTS=OFF \
-    -DGLIMMERWICK_BENCH=OFF
 rm -f "$build"/glimmerwick_*.deb
-(cd "$build/package" && cpack -B "$build" >/dev/null)
-rm -rf "$build/_CPack_Packages"
+cp "$build"/tests/package/deb/glimmerwick_*_"$arch".deb "$build"/
 deb=$(echo "$build"/glimmerwick_*_"$arch".deb)
 fail() {
     echo "$deb: $*" >&2
@@ -88,9 +85,10 @@ fail() {
 for lib in libc6 libstdc++6 libsdl1.2debian libsdl-image1.2; do
     dpkg-deb --field "$deb" Depends | grep -q "$lib (>=" || fail "no versioned dependency on $lib"
 done
-unpacked=$build/package/unpacked
+unpacked=$build/unpacked
 rm -rf "$unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-[ "$(cmake/emulate.sh "$qemu" "$sysroot" "$unpacked/usr/bin/glimmerwick-engine" perft --depth 2)" = 400 ] ||
+[ "$(cmake/emulate.sh "$qemu" "$sysroot" "$unpacked/usr/games/glimmerwick-engine" perft --depth 2)" = 400 ] ||
     fail "its glimmerwick-engine does not count perft 2 under the emulator"
+rm -rf "$unpacked"
 echo "Made $deb"

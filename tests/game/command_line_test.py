@@ -3,7 +3,10 @@
 """The game as a command-line program: help and version, the data folder wherever the game
 is installed, faults that end start-up with one line, and no display.
 
-    command_line_test.py GAME BUILD_DIR SOURCE_DIR
+    command_line_test.py GAME BUILD_DIR SOURCE_DIR [EMULATOR...]
+
+EMULATOR: in a cross build, the command that runs a program of the build's processor (GAME
+is then a script that does so); the installed copy is started through it.
 """
 import os
 import pty
@@ -16,6 +19,7 @@ import tempfile
 import time
 
 GAME, BUILD, SOURCE = (os.path.abspath(a) for a in sys.argv[1:4])
+EMULATOR = sys.argv[4:]
 failures = []
 
 
@@ -149,10 +153,11 @@ def installed_anywhere(scratch):
     program = next((p for p in programs if os.path.exists(p)), programs[0])
     elsewhere = os.path.join(scratch, "elsewhere")
     os.makedirs(elsewhere)
-    alive, rc, out, err = runs_until_closed([program], elsewhere, env(SDL_VIDEODRIVER="dummy"))
+    alive, rc, out, err = runs_until_closed(EMULATOR + [program], elsewhere,
+                                            env(SDL_VIDEODRIVER="dummy"))
     check("installed under any prefix, started from any folder",
           alive and rc == 0 and err == "", repr((alive, rc, out, err)))
-    r = subprocess.run([program, "--help"], capture_output=True, text=True, env=env())
+    r = subprocess.run(EMULATOR + [program, "--help"], capture_output=True, text=True, env=env())
     check("--help names the install's own data folder",
           os.path.realpath(prefix) in r.stdout, r.stdout)
 

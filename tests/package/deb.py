@@ -45,7 +45,8 @@ def release(source):
 
 
 def package(deb_dir, version):
-    arch = run("dpkg", "--print-architecture").stdout.strip()
+    # The architecture packaged for: this machine's, or DEB_HOST_ARCH's in a cross build.
+    arch = run("dpkg-architecture", "-qDEB_HOST_ARCH").stdout.strip()
     deb = os.path.join(deb_dir, f"glimmerwick_{version}-{REVISION}_{arch}.deb")
     if not os.path.isfile(deb):
         sys.exit(f"no package {deb}: packaging/build-deb.sh made {sorted(os.listdir(deb_dir))}")
