@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stack.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,7 +14,20 @@ constexpr const char* merker = "GLIMMERWICK_STACK_RAISED";
 
 }  // namespace
 
+void thread_stapel_begrenzen() {
+#if defined(__GLIBC__)
+    rlimit grenze{};
+    if (getrlimit(RLIMIT_STACK, &grenze) != 0) return;
+    if (grenze.rlim_cur != RLIM_INFINITY && grenze.rlim_cur <= thread_stapel) return;
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) return;
+    if (pthread_attr_setstacksize(&attr, thread_stapel) == 0) pthread_setattr_default_np(&attr);
+    pthread_attr_destroy(&attr);
+#endif
+}
+
 void stapel_vergroessern(char** argv) {
+    thread_stapel_begrenzen();  // the limit may have been raised before this start
     rlimit grenze{};
     if (getrlimit(RLIMIT_STACK, &grenze) != 0) return;
     if (grenze.rlim_cur == RLIM_INFINITY || grenze.rlim_cur >= gewuenscht) return;
@@ -28,4 +42,5 @@ void stapel_vergroessern(char** argv) {
     setenv(merker, "1", 1);
     execv("/proc/self/exe", argv);
     unsetenv(merker);  // could not start again: go on with the stack there is
+    thread_stapel_begrenzen();
 }

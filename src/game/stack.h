@@ -6,5 +6,15 @@
 // unwound: each adds about 1 to 3 kilobytes of stack. When the stack limit is lower than
 // about a gigabyte, this raises it and starts the program again (once), so that a process
 // can nest hundreds of thousands of games. It changes nothing when the limit cannot be
-// raised or the program cannot be started again.
+// raised or the program cannot be started again. Threads started later keep stacks of
+// thread_stapel bytes (see thread_stapel_begrenzen).
 void stapel_vergroessern(char** argv);
+
+// The stack of every thread but the main one. New threads take their stack size from the
+// stack limit too: with the limit raised, each search thread would reserve a gigabyte,
+// more than a 32-bit process has room for.
+constexpr unsigned long thread_stapel = 8ul << 20;
+
+// Makes thread_stapel the stack size of threads started from now on, when the stack limit
+// is larger (or unlimited). Does nothing where the C library cannot set it.
+void thread_stapel_begrenzen();
