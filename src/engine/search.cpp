@@ -118,9 +118,12 @@
 // k in the order, so the move's value comes back exact whenever it matters. The results are merged
 // strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at level 1 the
 // root's shrinking bound); a cut-off gives the split up, and every thread working below it stops
-// and returns a value that is thrown away, never merged. Once no move is left to hand out, the
-// split is closed: nobody joins it any more, and its owner, until the moves still being searched
-// are done, helps only in the splits below its own.
+// and returns a value that is thrown away, never merged. A move whose alpha has reached its beta
+// is not searched at all: a move before it in the order came back at or above the bound, and
+// the merge cuts off there at the latest, so the move is never merged; searched with that empty
+// window, its nodes would keep in the table bounds that nothing proves. Once no move is left to
+// hand out, the split is closed: nobody joins it any more, and its owner, until the moves still
+// being searched are done, helps only in the splits below its own.
 #include "search.h"
 
 #include <algorithm>
@@ -289,9 +292,10 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
     alle_bewerten(farbe, bb, z, -1);
 }
 
-// Keeps in the table what a node's value shows: at least beta, at most alpha, or itself.
+// Keeps in the table what a node's value shows: at least beta, at most alpha, or itself. A
+// node searched with an empty window proves nothing and keeps nothing.
 inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta, int tiefe) {
-    if (!schluessel || weggeworfen()) return;
+    if (!schluessel || alpha >= beta || weggeworfen()) return;
     if (wert >= beta) {
         tabelle_schreiben(schluessel, beta, mindestens, tiefe);
     } else if (wert <= alpha) {

@@ -131,13 +131,17 @@ int teilung_arbeiten(teilung_t* t) {
         linie_mit(linie.data(), t->anfang.data(), t->zug[k]);
         int wert = 0;
         if (t->punkte[k] != 0) {
-            bitbrett_t kind = t->bb;
-            bitbrett_anwenden(&kind, &t->zug[k]);
             const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
                                     t->schranke[k].load(std::memory_order_relaxed)});
             int b = t->beta.load(std::memory_order_relaxed);
             if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
-            wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+            if (a < b) {
+                bitbrett_t kind = t->bb;
+                bitbrett_anwenden(&kind, &t->zug[k]);
+                wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+            } else {
+                wert = a;  // a move before it reached beta: the split cuts there, this is never merged
+            }
         }
         std::lock_guard<std::mutex> l(t->m);
         t->wert[k] = wert;

@@ -195,3 +195,23 @@ TEST(SearchEquivalence, RefutationsNearTheKingRules) {
         i++;
     }
 }
+
+// Threads race differently on every run: the deep positions searched again and again on
+// many threads must give the answers of the search on one thread (which the reference
+// positions check) every time.
+TEST(SearchEquivalence, ThreadedDeepSearchesRepeatTheirAnswers) {
+    for (const auto& z : case_zeilen("deep.tsv")) {
+        if (z[3] != "6") continue;
+        const brett_t b = stellung(z[1]);
+        const farbname_t seite = z[2] == "w" ? weiss : schwarz;
+        const ergebnis_t ref = suchen(b, seite, 6, bester_zug, 1, 0);
+        for (int lauf = 0; lauf < 8; lauf++) {
+            const ergebnis_t e = suchen(b, seite, 6, bester_zug, 15, 0);
+            const std::string fall = "case " + z[0] + " run " + std::to_string(lauf);
+            EXPECT_EQ(e.zug, ref.zug) << fall;
+            EXPECT_EQ(e.punkte, ref.punkte) << fall;
+            EXPECT_EQ(e.linie, ref.linie) << fall;
+            EXPECT_EQ(e.auswahl, ref.auswahl) << fall;
+        }
+    }
+}
