@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the normal build and the
-# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer).
+# sanitizer build (AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer).
 set -eu
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -11,7 +11,7 @@ jobs=$(nproc)
 (cd build && ctest --output-on-failure -j "$jobs")
 
 ./scripts/build.sh build-asan -DGLIMMERWICK_SANITIZE=ON -DGLIMMERWICK_BENCH=OFF
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
 
 # The engine alone, as on a machine without SDL: pkg-config finds nothing here, so the build
 # fails if anything still looks for SDL.

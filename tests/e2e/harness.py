@@ -33,7 +33,6 @@ class Game:
             self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("SDL_VIDEODRIVER", None)
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
         self.out = tempfile.TemporaryFile()
         self.proc = subprocess.Popen([game, *args], env=self.env, stdout=self.out,
                                      stderr=subprocess.STDOUT)

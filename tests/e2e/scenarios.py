@@ -91,7 +91,7 @@ def finish_and_check(g, moves, record):
 def close_and_expect_zero(g):
     g.request_close()
     status = g.wait_exit()
-    check(status == 0, f"exit status {status}")
+    check(status == 0, f"exit status {status}\n{g.output()}")
 
 
 def close_in_menu(g, shots):

@@ -19,6 +19,9 @@ void open_video32() {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
     Screen = SDL_SetVideoMode(320, 240, 32, 0);
     ASSERT_NE(Screen, nullptr) << SDL_GetError();
+    // Start-up may have made buffers in the old mode's format already.
+    SDL_FreeSurface(BackBuffer);
+    SDL_FreeSurface(FadeBuffer);
     BackBuffer = buffer_like(Screen);
     FadeBuffer = buffer_like(Screen);
     ASSERT_NE(BackBuffer, nullptr);

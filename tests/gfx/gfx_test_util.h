@@ -10,7 +10,7 @@
 #include <vector>
 
 // Opens a 320x240 screen of depth 32 (the dummy driver's own depth is 8, palettised) and
-// creates both buffers in its format, as start-up does.
+// creates both buffers in its format, as start-up does (freeing any it made before).
 void open_video32();
 
 // A software picture in 32-bit ARGB (blended by its alpha: opaque pixels copy exactly).
