@@ -20,6 +20,8 @@ void FadeScreen(float speed) {
     int t = static_cast<int>(speed * 255.0f);
     while (t >= 0) {
         const Uint32 start = SDL_GetTicks();
+        // The event filter sees a close request between two steps, not after the fade.
+        SDL_PumpEvents();
         if (FadeBuffer != nullptr) {
             SDL_Rect src = blitrect;
             SDL_Rect dst = blitrect;

@@ -22,6 +22,8 @@ long int Now = 0;
 long int delta_t = 0;
 
 void get_delta_t() {
+    // The event filter sees a close request every frame, not after the animation.
+    SDL_PumpEvents();
     delta_t = static_cast<long int>(SDL_GetTicks()) - Now;
     while (delta_t <= 9) {
         SDL_Delay(1);
