@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "gfx/blit.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 
 // The opacity of the new picture with t milliseconds left: 0 at the start, 255 at the end.
@@ -21,7 +22,7 @@ void FadeScreen(float speed) {
     while (t >= 0) {
         const Uint32 start = SDL_GetTicks();
         // The event filter sees a close request between two steps, not after the fade.
-        SDL_PumpEvents();
+        pump_events();
         if (FadeBuffer != nullptr) {
             SDL_Rect src = blitrect;
             SDL_Rect dst = blitrect;
