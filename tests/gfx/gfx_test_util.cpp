@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "gfx/video.h"
 
@@ -26,6 +27,13 @@ void open_video32() {
     FadeBuffer = buffer_like(Screen);
     ASSERT_NE(BackBuffer, nullptr);
     ASSERT_NE(FadeBuffer, nullptr);
+}
+
+double run_queue_wait_ms() {
+    std::ifstream f("/proc/thread-self/schedstat");
+    unsigned long long on_cpu = 0, waiting = 0;
+    if (!(f >> on_cpu >> waiting)) return 0.0;
+    return static_cast<double>(waiting) / 1e6;
 }
 
 SDL_Surface* make_argb(int w, int h, Uint32 colour) {
