@@ -65,6 +65,16 @@ def check(cond, what):
         raise AssertionError(what)
 
 
+def until(seen, seconds):
+    """Polls seen() until it holds or the time is up; returns whether it held."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if seen():
+            return True
+        time.sleep(0.01)
+    return False
+
+
 def set_difficulty(g, level):
     for _ in range(level):
         g.press_row(DIFFICULTY)
@@ -76,7 +86,10 @@ def printed(g):
 
 
 def wait_for_the_end(g):
-    time.sleep(1.2)  # the result text follows a second after the last move
+    """Waits until the result, which follows a second after the last move, is shown and
+    printed."""
+    result = re.compile(r"^ (white wins|black wins|draw)!$", re.M)
+    check(until(lambda: result.search(printed(g)), 30), "no result:\n" + g.output())
     return g.wait_stable()
 
 
@@ -150,8 +163,9 @@ def take_back(g, shots):
 
 def change_color(g, shots):
     g.press_row(START)
-    g.press_row(CHANGE)
-    time.sleep(1.2)  # "you are black now" stays a second, then the computer moves
+    before = g.press_row(CHANGE)
+    # "you are black now" stays a second, then the computer moves.
+    check(until(lambda: not same(g.shot(), before, BOARD), 30), "the computer did not move")
     g.wait_stable()
     finish_and_check(g, BLACK_MOVES, BLACK_RECORD)
     close_and_expect_zero(g)
@@ -272,15 +286,6 @@ def moving(g, box, pause=0.02):
     first = g.shot()
     time.sleep(pause)
     return not same(first, g.shot(), box)
-
-
-def until(seen, seconds):
-    """Polls seen() until it holds or the time is up; returns whether it held."""
-    end = time.time() + seconds
-    while time.time() < end:
-        if seen():
-            return True
-    return False
 
 
 # Each state: brings a fresh game into it and returns whether it is there now (a starved game
