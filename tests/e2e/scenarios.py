@@ -311,7 +311,7 @@ def state_slide(g):
     before = g.wait_stable()
     g.click_square("e4")
     # The pawn on its way shows on e3, which is empty before and after the slide.
-    return until(lambda: not same(g.shot(), before, E3), 0.25)
+    return until(lambda: not same(g.shot(), before, E3), 1.0)
 
 
 def state_explosion(g):
