@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real game in a virtual X server, as a player would: pointer moves, presses and
-keys with xdotool, screenshots with ImageMagick, a window manager's close request.
+keys with xdotool, window dumps with xwd, a window manager's close request.
 Positions are the game's own 320x240 screen pixels at any scale."""
 
 import os
