@@ -159,8 +159,10 @@ class Game:
         that the game and the X server spent waiting for a processor."""
         pidfd = os.pidfd_open(self.proc.pid)
         try:
-            waited = self.kept_waiting()
             sent = self.request_close()
+            # Counted from after the request (not from before the closer started, which
+            # takes its own time): what the game waited just before is missed, never added.
+            waited = self.kept_waiting()
             gone = select.poll()
             gone.register(pidfd, select.POLLIN)
             if not gone.poll(timeout * 1000):
