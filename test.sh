@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the normal build, the
-# sanitizer build (AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer) and
-# the thread-checking build (ThreadSanitizer).
+# sanitizer build (AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer), the
+# thread-checking build (ThreadSanitizer), the engine alone, and the device's builds.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/setup.sh
