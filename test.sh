@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, then builds and runs every test: the normal build and the
-# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer).
+# Sets up what is missing, then builds and runs every test: the normal build, the
+# sanitizer build (AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer), the
+# thread-checking build (ThreadSanitizer), the engine alone, and the device's builds.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/setup.sh
@@ -11,7 +12,19 @@ jobs=$(nproc)
 (cd build && ctest --output-on-failure -j "$jobs")
 
 ./scripts/build.sh build-asan -DGLIMMERWICK_SANITIZE=ON -DGLIMMERWICK_BENCH=OFF
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+
+# The thread checker, with clang: g++'s crashes loading the multi-versioned evaluation. Any
+# report fails its test. Its runs go without address randomisation where the checker cannot
+# map its memory beside the kernel's layout. The threads' suites, the game's and the
+# end-to-end ones; the longest end-to-end runs shorter, as the checker is slow.
+CC=clang CXX=clang++ ./scripts/build.sh build-tsan -DGLIMMERWICK_TSAN=ON -DGLIMMERWICK_BENCH=OFF
+tsan_supp="$(pwd)/tests/sanitizers/tsan.supp"
+tsan_run=""
+build-tsan/glimmerwick --version >/dev/null 2>&1 || tsan_run="setarch $(uname -m) -R"
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$tsan_supp" \
+    GLIMMERWICK_STRESS_SECONDS=20 GLIMMERWICK_MONKEY_SECONDS=20 GLIMMERWICK_NESTING=200 \
+    $tsan_run ctest --output-on-failure -j "$jobs" -E '^(fuzz|package|artwork|licence|layers)')
 
 # The engine alone, as on a machine without SDL: pkg-config finds nothing here, so the build
 # fails if anything still looks for SDL.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "gfx/blit.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 
 // The opacity of the new picture with t milliseconds left: 0 at the start, 255 at the end.
@@ -20,6 +21,8 @@ void FadeScreen(float speed) {
     int t = static_cast<int>(speed * 255.0f);
     while (t >= 0) {
         const Uint32 start = SDL_GetTicks();
+        // The event filter sees a close request between two steps, not after the fade.
+        pump_events();
         if (FadeBuffer != nullptr) {
             SDL_Rect src = blitrect;
             SDL_Rect dst = blitrect;

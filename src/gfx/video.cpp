@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gfx/pump.h"
+
 int display_scale = 1;
 SDL_Surface* Screen = nullptr;
 SDL_Surface* Display = nullptr;
@@ -53,6 +55,7 @@ static void init_video() {
 }
 
 void init_SDL(int fullscreen) {
+    catch_quit_signals();  // before SDL starts, which would end the process inside the handler
     init_video();
     if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);

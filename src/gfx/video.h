@@ -20,7 +20,8 @@ extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 // above 1 it is that many times larger and Screen is a 320x240 surface in its format. A
 // buffer that cannot be created is reported and left null. With no driver named in
 // SDL_VIDEODRIVER and no display to draw on, ends the process with status 1 ("no display:
-// ...") rather than drawing in the terminal.
+// ...") rather than drawing in the terminal. Takes the quit signals first
+// (catch_quit_signals).
 void init_SDL(int fullscreen);
 
 // Shows these areas of Screen in the window: at scale 1 they go to the display as they are;

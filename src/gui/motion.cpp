@@ -12,6 +12,7 @@
 #include "geometry.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 #include "gui.h"
 #include "panel.h"
@@ -22,6 +23,8 @@ long int Now = 0;
 long int delta_t = 0;
 
 void get_delta_t() {
+    // The event filter sees a close request every frame, not after the animation.
+    pump_events();
     delta_t = static_cast<long int>(SDL_GetTicks()) - Now;
     while (delta_t <= 9) {
         SDL_Delay(1);

@@ -8,7 +8,8 @@
 extern long int Now;      // tick count at the end of the last paced frame
 extern long int delta_t;  // milliseconds between the last two paced frames, at least 10
 
-// Waits until at least 10 ms have passed since the previous frame; sets delta_t and Now.
+// Pumps SDL's events (the event filter sees them during the animation), then waits until at
+// least 10 ms have passed since the previous frame; sets delta_t and Now.
 void get_delta_t();
 
 // A random number in [-1, 1].

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panel.h"
 
+#include <cstdarg>
 #include <cstdio>
 
 #include "engine/board.h"
@@ -20,16 +21,16 @@ struct sammler {
     panel_texte_t* texte;
     int n = 0;
 
-    template <typename... A>
-    void text(int x, int y, const char* format, A... werte) {
+    // The compilers check each literal format against its values.
+    [[gnu::format(printf, 4, 5)]] void text(int x, int y, const char* format, ...) {
         panel_text_t& t = (*texte)[n++];
         t.x = x;
         t.y = y;
-        std::snprintf(t.text.data(), t.text.size(), format, werte...);
+        std::va_list werte;
+        va_start(werte, format);
+        std::vsnprintf(t.text.data(), t.text.size(), format, werte);
+        va_end(werte);
     }
-    // A text without values goes through "%s": a format that is no literal and has no
-    // values is refused by the format-security check of distribution builds.
-    void text(int x, int y, const char* s) { text(x, y, "%s", s); }
 };
 
 void spiel_texte(sammler* s) {

@@ -6,6 +6,7 @@
 
 #include "geometry.h"
 #include "gfx/blit.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 #include "pictures.h"
 #include "ui_state.h"
@@ -43,7 +44,8 @@ void denk_bild() {
     animCounter++;
     Update();
     animCounter = animCounter % anim_frames;
-    SDL_PollEvent(&event);
+    pump_events();
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS);
 }
 
 void denken_beginnt() {

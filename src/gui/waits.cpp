@@ -2,6 +2,7 @@
 // The turn loop's waits and the pointer-event switch.
 #include <SDL.h>
 
+#include "gfx/pump.h"
 #include "gui.h"
 #include "ui_state.h"
 #include "waits.h"
@@ -24,8 +25,13 @@ void zeiger_schalten(int an) {
     if (key_cursor_shown) brett_anzeigen(1, 1);
 }
 
+// SDL_WaitEvent's own loop, pumping through pump_events so that a quit signal is seen too.
 void ereignis_warten() {
-    SDL_WaitEvent(&event);
+    for (;;) {
+        pump_events();
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) != 0) return;
+        SDL_Delay(10);
+    }
 }
 
 // The pauses (the hint's marker, "you are ... now", the result text) come while the pointer
@@ -34,7 +40,8 @@ void ereignis_warten() {
 void warten_ms(int ms) {
     const Uint32 ende = SDL_GetTicks() + static_cast<Uint32>(ms);
     for (;;) {
-        while (SDL_PollEvent(&event)) {
+        pump_events();
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
         }
         const Uint32 jetzt = SDL_GetTicks();
         if (static_cast<Sint32>(ende - jetzt) <= 0) return;

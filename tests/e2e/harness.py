@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real game in a virtual X server, as a player would: pointer moves, presses and
-keys with xdotool, screenshots with ImageMagick, a window manager's close request.
+keys with xdotool, window dumps with xwd, a window manager's close request.
 Positions are the game's own 320x240 screen pixels at any scale."""
 
-import io
 import os
+import select
+import struct
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -19,8 +21,9 @@ def row_y(j):
 
 
 class Game:
-    def __init__(self, game, closer, args=("--windowed",), scale=1):
-        """With a scale, args should ask the game for it: the virtual screen is that large."""
+    def __init__(self, game, closer, args=("--windowed",), scale=1, env=None):
+        """With a scale, args should ask the game for it: the virtual screen is that large.
+        env: variables to set or change for the game."""
         self.closer = closer
         self.scale = scale
         read_fd, write_fd = os.pipe()
@@ -33,7 +36,7 @@ class Game:
             self.display = ":" + f.readline().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("SDL_VIDEODRIVER", None)
-        self.env["ASAN_OPTIONS"] = "detect_leaks=0"
+        self.env.update(env or {})
         self.out = tempfile.TemporaryFile()
         self.proc = subprocess.Popen([game, *args], env=self.env, stdout=self.out,
                                      stderr=subprocess.STDOUT)
@@ -52,15 +55,21 @@ class Game:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
+        # A scenario that failed because the game had ended says how it ended.
+        if exc_type is not None and self.proc.poll() is not None:
+            print(f"the game ended with status {self.proc.returncode}:\n{self.output()}",
+                  file=sys.stderr)
         self.close_all()
 
     # What the screen shows.
     def window_shot(self):
-        """The whole window as it is, scale x scale pixels for each of the game's."""
-        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env,
-                             capture_output=True, timeout=20).stdout
-        return Image.open(io.BytesIO(png)).convert("RGB")
+        """The whole window as it is, scale x scale pixels for each of the game's: a dump of
+        the root window (a few milliseconds, where a PNG screenshot takes a hundred or more,
+        so that short states are seen and waits sample often)."""
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                             check=True, timeout=20).stdout
+        return from_xwd(xwd)
 
     def shot(self):
         """The game's 320x240 screen: one pixel (the middle one) of every block."""
@@ -77,17 +86,23 @@ class Game:
             time.sleep(0.05)
         raise AssertionError("the game drew nothing")
 
+    def kept_waiting(self):
+        """Seconds the game's main thread and the X server have spent ready to run but waiting
+        for a processor: on a busy machine, time in which neither could change the screen."""
+        return run_queue_wait(self.proc.pid) + run_queue_wait(self.xvfb.pid)
+
     def wait_stable(self, quiet=0.4, timeout=60):
-        """Waits until the screen has not changed for `quiet` seconds."""
+        """Waits until the screen has not changed for `quiet` seconds in which the game and
+        the X server could run (what they spent waiting for a processor does not count)."""
         end = time.time() + timeout
         last = self.shot()
-        since = time.time()
+        since, waited = time.time(), self.kept_waiting()
         while time.time() < end:
             time.sleep(0.05)
             now = self.shot()
             if ImageChops.difference(now, last).getbbox() is not None:
-                last, since = now, time.time()
-            elif time.time() - since >= quiet:
+                last, since, waited = now, time.time(), self.kept_waiting()
+            elif time.time() - since - (self.kept_waiting() - waited) >= quiet:
                 return now
         raise AssertionError("the screen never came to rest")
 
@@ -129,15 +144,59 @@ class Game:
         return self.wait_stable()
 
     # The end.
-    def request_close(self):
-        subprocess.run([self.closer, self.window], env=self.env, check=True, timeout=20)
+    def request_close(self, strict=True):
+        """Sends the window manager's close request; returns when it left (time.monotonic)."""
+        sent = subprocess.run([self.closer, self.window], env=self.env, check=strict,
+                              timeout=20, capture_output=True, text=True)
+        return float(sent.stdout) if sent.returncode == 0 else time.monotonic()
 
     def wait_exit(self, timeout=5):
         return self.proc.wait(timeout=timeout)
 
+    def close_timed(self, timeout=5):
+        """Requests a close; returns the exit status, the seconds from the request until the
+        process was gone (seen through a pidfd at once, not by polling), and how much of
+        that the game and the X server spent waiting for a processor."""
+        pidfd = os.pidfd_open(self.proc.pid)
+        try:
+            sent = self.request_close()
+            # Counted from after the request (not from before the closer started, which
+            # takes its own time): what the game waited just before is missed, never added.
+            waited = self.kept_waiting()
+            gone = select.poll()
+            gone.register(pidfd, select.POLLIN)
+            if not gone.poll(timeout * 1000):
+                raise AssertionError(f"the game was still running {timeout} s after the close")
+            took = time.monotonic() - sent
+            waited = self.kept_waiting() - waited  # the game is not reaped yet: still readable
+        finally:
+            os.close(pidfd)
+        return self.wait_exit(), took, waited
+
     def output(self):
         self.out.seek(0)
         return self.out.read().decode()
+
+
+def run_queue_wait(pid):
+    """Seconds the main thread of process pid has spent runnable but not running."""
+    try:
+        with open(f"/proc/{pid}/schedstat") as f:
+            return int(f.read().split()[1]) / 1e9
+    except OSError:
+        return 0.0
+
+
+def from_xwd(data):
+    """The picture in an X window dump of a 24-bit TrueColor screen, as RGB."""
+    (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel,
+     bytes_per_line, _, red_mask, _, _, _, _, ncolors) = struct.unpack(">20I", data[:80])
+    if depth != 24 or bits_per_pixel != 32 or red_mask != 0xFF0000:
+        raise AssertionError(f"unexpected screen: depth {depth}, {bits_per_pixel} bits")
+    start = header_size + 12 * ncolors
+    pixels = data[start:start + bytes_per_line * height]
+    raw = "BGRX" if byte_order == 0 else "XRGB"
+    return Image.frombytes("RGB", (width, height), pixels, "raw", raw, bytes_per_line)
 
 
 def same(a, b, box=None):

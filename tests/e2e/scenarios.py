@@ -65,6 +65,16 @@ def check(cond, what):
         raise AssertionError(what)
 
 
+def until(seen, seconds):
+    """Polls seen() until it holds or the time is up; returns whether it held."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if seen():
+            return True
+        time.sleep(0.01)
+    return False
+
+
 def set_difficulty(g, level):
     for _ in range(level):
         g.press_row(DIFFICULTY)
@@ -76,7 +86,10 @@ def printed(g):
 
 
 def wait_for_the_end(g):
-    time.sleep(1.2)  # the result text follows a second after the last move
+    """Waits until the result, which follows a second after the last move, is shown and
+    printed."""
+    result = re.compile(r"^ (white wins|black wins|draw)!$", re.M)
+    check(until(lambda: result.search(printed(g)), 30), "no result:\n" + g.output())
     return g.wait_stable()
 
 
@@ -91,7 +104,7 @@ def finish_and_check(g, moves, record):
 def close_and_expect_zero(g):
     g.request_close()
     status = g.wait_exit()
-    check(status == 0, f"exit status {status}")
+    check(status == 0, f"exit status {status}\n{g.output()}")
 
 
 def close_in_menu(g, shots):
@@ -150,8 +163,9 @@ def take_back(g, shots):
 
 def change_color(g, shots):
     g.press_row(START)
-    g.press_row(CHANGE)
-    time.sleep(1.2)  # "you are black now" stays a second, then the computer moves
+    before = g.press_row(CHANGE)
+    # "you are black now" stays a second, then the computer moves.
+    check(until(lambda: not same(g.shot(), before, BOARD), 30), "the computer did not move")
     g.wait_stable()
     finish_and_check(g, BLACK_MOVES, BLACK_RECORD)
     close_and_expect_zero(g)
@@ -209,6 +223,17 @@ def random_position(g, shots):
 
 
 EMBLEM = (235, 0, 310, 62)
+E3 = (15 + 4 * 25, 15 + 5 * 25, 15 + 5 * 25, 15 + 6 * 25)
+
+
+def film(g, seconds, every=0.0):
+    """Shots taken for `seconds`, one every `every` seconds or as fast as they come."""
+    frames = []
+    end = time.time() + seconds
+    while time.time() < end:
+        frames.append(g.shot())
+        time.sleep(every)
+    return frames
 
 
 def motion(g, shots):
@@ -217,11 +242,10 @@ def motion(g, shots):
     g.press_row(START)
     g.click_square("e2")
     g.click_square("e4")
-    frames = [g.shot() for _ in range(12)]
+    frames = film(g, 1.5)
     rested = g.wait_stable()
     # Some frame showed the pawn between e2 and e4 (neither square alone has it).
-    e3 = (15 + 4 * 25, 15 + 5 * 25, 15 + 5 * 25, 15 + 6 * 25)
-    check(any(not same(f, rested, e3) for f in frames), "no slide was seen")
+    check(any(not same(f, rested, E3) for f in frames), "no slide was seen")
     # A search longer than 50 ms shows thinking frames in place of the emblem (the frames
     # themselves are checked on the dummy driver; a fast machine may finish sooner).
     if shots:
@@ -243,7 +267,7 @@ def capture_shots(g, shots):
     g.play("h5h3")
     g.click_square("e4")
     g.click_square("f5")  # takes the pawn on f5: a quake, then the blast fades away
-    frames = [g.shot() for _ in range(10)]
+    frames = film(g, 1.2, every=0.12)
     if shots:
         slide.save(f"{shots}/slide.png")
         frames[3].save(f"{shots}/quake.png")
@@ -252,17 +276,120 @@ def capture_shots(g, shots):
     close_and_expect_zero(g)
 
 
-def close_during_search(g, shots):
-    """Closing the window during the deepest hint, while it searches or while its marker
-    shows the move, ends the game at once with status 0."""
+# A close request is served at once in every state: within this many seconds of the request
+# the process is gone.
+CLOSE_WITHIN = 0.1
+
+
+def moving(g, box, pause=0.02):
+    """Whether the screen changes inside box between two shots `pause` seconds apart."""
+    first = g.shot()
+    time.sleep(pause)
+    return not same(first, g.shot(), box)
+
+
+# Each state: brings a fresh game into it and returns whether it is there now (a starved game
+# may skip the frames of a short state; the state is then tried again in a new game).
+def state_menu(g):
+    g.wait_stable()
+    return True
+
+
+def state_rules_page(g):
+    g.press_row(RULES)
+    return True
+
+
+def state_human_turn(g):
+    g.press_row(START)
+    return True
+
+
+def state_slide(g):
+    g.press_row(START)
+    g.click_square("e2")
+    before = g.wait_stable()
+    g.click_square("e4")
+    # The pawn on its way shows on e3, which is empty before and after the slide.
+    return until(lambda: not same(g.shot(), before, E3), 1.0)
+
+
+def state_explosion(g):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    for m in WHITE_MOVES[:-1]:
+        g.play(m)
+    g.click_square(WHITE_MOVES[-1][:2])
+    g.wait_stable()
+    clicked = time.time()
+    g.click_square(WHITE_MOVES[-1][2:])  # the queen takes on f6: no search follows
+    # The slide lasts a quarter of a second by the game's clock; the quake and the fade
+    # then take about a second, moving the board all the while.
+    time.sleep(max(0.0, clicked + 0.5 - time.time()))
+    return moving(g, BOARD)
+
+
+def state_search(g):
+    # The deepest search the game makes: the hint at difficulty 6, seven plies. The request
+    # goes out right after the press (on a fast machine that search may be over first).
     set_difficulty(g, 6)
     g.press_row(START)
-    g.click(270, row_y(HINT))  # a depth-7 search, then the marker's 1.4 s of pauses
-    g.request_close()
-    start = time.time()
-    status = g.wait_exit(timeout=5)
-    check(status == 0, f"exit status {status}")
-    check(time.time() - start < 1.0, f"took {time.time() - start:.2f} s to close")
+    g.click(270, row_y(HINT))
+    return True
+
+
+def state_hint(g):
+    g.press_row(START)
+    before = g.wait_stable()
+    g.click(270, row_y(HINT))
+    # The marker leaves the king for the hinted move, then alternates for 1.4 s of pauses.
+    if not until(lambda: not same(g.shot(), before, BOARD), 2.0):
+        return False
+    time.sleep(0.2)
+    return True
+
+
+def state_end(g):
+    set_difficulty(g, 2)
+    g.press_row(START)
+    finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+    return True
+
+
+CLOSE_STATES = [("menu", state_menu), ("rules page", state_rules_page),
+                ("human's turn", state_human_turn), ("slide", state_slide),
+                ("explosion", state_explosion), ("search", state_search),
+                ("hint", state_hint), ("end of a game", state_end)]
+
+
+def close_at_once(game, closer):
+    """A close in every state ends the game with status 0 within CLOSE_WITHIN seconds of the
+    request."""
+    # At exit the address checker scans the whole memory for leaks (a quarter of a second) and
+    # the thread checker waits a second for late races; that time is not the game's. The
+    # other scenarios keep both; this one times the game.
+    no_exit_checks = {
+        "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
+        "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0"}
+    failures = []
+    for name, reach in CLOSE_STATES:
+        for attempt in range(3):
+            with Game(game, closer, env=no_exit_checks) as g:
+                if not reach(g):
+                    continue
+                status, took, waited = g.close_timed()
+                # On a busy machine the time the game or the X server waited for a processor
+                # is the machine's, not the game's.
+                served = took - waited
+                print(f"close in {name}: {took * 1000:.0f} ms, of which {waited * 1000:.0f} ms "
+                      f"waiting for a processor; status {status}")
+                if status != 0 or served > CLOSE_WITHIN:
+                    failures.append(f"{name}: status {status} after {took * 1000:.0f} ms "
+                                    f"({waited * 1000:.0f} ms waiting)\n" + g.output())
+                break
+        else:
+            failures.append(f"{name}: never reached in three games")
+    check(not failures, "\n".join(failures))
 
 
 # The keys.
@@ -397,7 +524,7 @@ def scaled_pointer_game(g, shots):
 SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_turn, hint,
                                       take_back, change_color, restart, main_menu,
                                       rules_page, random_position, motion, capture_shots,
-                                      close_during_search, keys_game, pgn_cannot_write,
+                                      keys_game, pgn_cannot_write,
                                       scaled_pointer_game]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
@@ -457,7 +584,7 @@ def stress(game, closer, seconds):
                 else:
                     g.move_pointer(x, y, strict=False)
             if g.proc.poll() is None:
-                subprocess.run([closer, g.window], env=g.env, stderr=subprocess.DEVNULL)
+                g.request_close(strict=False)
             status = g.wait_exit(timeout=10)
             out = g.output()
             check(status == 0, f"run {runs}: exit status {status}\n{out}")
@@ -522,7 +649,7 @@ def monkey(game, closer, seconds):
                     g.move_pointer(rnd.randrange(320), rnd.randrange(240), strict=False)
                 time.sleep(rnd.choice([0, 0.02, 0.1]))
             if g.proc.poll() is None:
-                subprocess.run([closer, g.window], env=g.env, stderr=subprocess.DEVNULL)
+                g.request_close(strict=False)
             status = g.wait_exit(timeout=10)
             check(status == 0, f"run {runs}: exit status {status}\n{g.output()}")
             records += records_well_formed(g.output())
@@ -556,6 +683,10 @@ def main():
     name, game, closer = sys.argv[1:4]
     if name == "monkey":
         monkey(game, closer, float(os.environ.get("GLIMMERWICK_MONKEY_SECONDS", "40")))
+        return
+    if name == "close_at_once":
+        close_at_once(game, closer)
+        print(f"{name}: passed")
         return
     if name == "nesting":
         nesting(game, closer, int(os.environ.get("GLIMMERWICK_NESTING", "1000")))

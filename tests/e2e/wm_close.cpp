@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close as a window manager would: a WM_DELETE_WINDOW client message.
+// Prints the moment the request left (CLOCK_MONOTONIC, seconds), so that the time a close
+// takes is measured from the request itself.
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,6 +28,9 @@ int main(int argc, char** argv) {
     e.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, w, False, NoEventMask, &e);
     XFlush(d);
+    timespec sent{};
+    clock_gettime(CLOCK_MONOTONIC, &sent);
     XCloseDisplay(d);
+    std::printf("%lld.%09ld\n", static_cast<long long>(sent.tv_sec), sent.tv_nsec);
     return 0;
 }

@@ -116,6 +116,19 @@ namespace {
 
 std::chrono::steady_clock::time_point such_start;
 
+// The thread checker, at exit, waits a second for late races of threads that still run.
+#if defined(__SANITIZE_THREAD__)
+constexpr auto pruefer_wartet = std::chrono::milliseconds(1000);
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+constexpr auto pruefer_wartet = std::chrono::milliseconds(1000);
+#else
+constexpr auto pruefer_wartet = std::chrono::milliseconds(0);
+#endif
+#else
+constexpr auto pruefer_wartet = std::chrono::milliseconds(0);
+#endif
+
 // Ends the process once the search has run a while, as closing the window does.
 void schliessen_waehrend_suche() {
     if (std::chrono::steady_clock::now() - such_start > std::chrono::milliseconds(50)) std::exit(0);
@@ -140,5 +153,6 @@ TEST(ComputerZug, EndingTheProcessDuringAThreadedSearchDoesNotWaitForIt) {
             std::exit(3);  // the search ended before the hook could end the process
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0,
+              std::chrono::milliseconds(1000) + pruefer_wartet);
 }

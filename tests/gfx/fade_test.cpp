@@ -23,12 +23,15 @@ class FadeTest : public testing::Test {
         blitrect = SDL_Rect{0, 0, 320, 240};
     }
 
-    // Runs the fade and returns its wall-clock duration in milliseconds.
-    static Uint32 timed_fade(float speed) {
+    // Runs the fade; returns its wall-clock duration in milliseconds and, in *waited, how
+    // much of it this thread spent waiting for a processor on a busy machine.
+    static Uint32 timed_fade(float speed, double* waited = nullptr) {
         testing::internal::CaptureStderr();  // a fast display fills the dirty list often
+        const double wait_before = run_queue_wait_ms();
         const Uint32 start = SDL_GetTicks();
         FadeScreen(speed);
         const Uint32 took = SDL_GetTicks() - start;
+        if (waited) *waited = run_queue_wait_ms() - wait_before;
         testing::internal::GetCapturedStderr();
         return took;
     }
@@ -43,9 +46,11 @@ class FadeDuration : public FadeTest, public testing::WithParamInterface<FadeCas
 
 TEST_P(FadeDuration, LastsTheClockTimeAndEndsOnTheBackBufferPicture) {
     const FadeCase& c = GetParam();
-    const Uint32 took = timed_fade(c.speed);
+    double waited = 0;
+    const Uint32 took = timed_fade(c.speed, &waited);
     EXPECT_GE(took, c.least_ms);
-    EXPECT_LE(took, c.most_ms);
+    // Past its time the fade runs at most one more step; a busy machine may hold it longer.
+    EXPECT_LE(took - waited, c.most_ms) << took << " ms, " << waited << " of them waiting";
 
     for (int y = 0; y < 240; ++y)
         for (int x = 0; x < 320; ++x)
@@ -74,9 +79,10 @@ TEST_F(FadeTest, WithoutFadeBufferStillEndsOnTheNewPicture) {
 TEST_F(FadeTest, WithoutBackBufferReturnsAtOnceAndLeavesTheScreen) {
     SDL_Surface* kept = BackBuffer;
     BackBuffer = nullptr;
-    const Uint32 took = timed_fade(2.0f);
+    double waited = 0;
+    const Uint32 took = timed_fade(2.0f, &waited);
     BackBuffer = kept;
-    EXPECT_LT(took, 100u);
+    EXPECT_LT(took - waited, 100.0) << took << " ms, " << waited << " of them waiting";
     EXPECT_EQ(pixel32(Screen, 0, 0) & 0xffffff, 0xff0000u);
 }
 

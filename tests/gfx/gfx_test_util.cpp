@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "gfx/video.h"
 
@@ -19,10 +20,20 @@ void open_video32() {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER), 0) << SDL_GetError();
     Screen = SDL_SetVideoMode(320, 240, 32, 0);
     ASSERT_NE(Screen, nullptr) << SDL_GetError();
+    // Start-up may have made buffers in the old mode's format already.
+    SDL_FreeSurface(BackBuffer);
+    SDL_FreeSurface(FadeBuffer);
     BackBuffer = buffer_like(Screen);
     FadeBuffer = buffer_like(Screen);
     ASSERT_NE(BackBuffer, nullptr);
     ASSERT_NE(FadeBuffer, nullptr);
+}
+
+double run_queue_wait_ms() {
+    std::ifstream f("/proc/thread-self/schedstat");
+    unsigned long long on_cpu = 0, waiting = 0;
+    if (!(f >> on_cpu >> waiting)) return 0.0;
+    return static_cast<double>(waiting) / 1e6;
 }
 
 SDL_Surface* make_argb(int w, int h, Uint32 colour) {

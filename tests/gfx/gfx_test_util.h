@@ -10,8 +10,13 @@
 #include <vector>
 
 // Opens a 320x240 screen of depth 32 (the dummy driver's own depth is 8, palettised) and
-// creates both buffers in its format, as start-up does.
+// creates both buffers in its format, as start-up does (freeing any it made before).
 void open_video32();
+
+// The milliseconds this thread has spent ready to run but waiting for a processor (0 where
+// the kernel does not tell). A test that times drawing subtracts what a busy machine kept
+// from it.
+double run_queue_wait_ms();
 
 // A software picture in 32-bit ARGB (blended by its alpha: opaque pixels copy exactly).
 SDL_Surface* make_argb(int w, int h, Uint32 colour = 0);

@@ -23,6 +23,19 @@ double ms_seit(uhr::time_point t0) {
     return std::chrono::duration<double, std::milli>(uhr::now() - t0).count();
 }
 
+// Times an animation: the milliseconds it took, and how many of them this thread spent
+// waiting for a processor (a busy machine's, not the animation's).
+struct zeit_t {
+    double ms, gewartet;
+};
+template <typename F>
+zeit_t gemessen(F&& animation) {
+    const double warten_vorher = run_queue_wait_ms();
+    const auto t0 = uhr::now();
+    animation();
+    return {ms_seit(t0), run_queue_wait_ms() - warten_vorher};
+}
+
 class Motion : public testing::Test {
    protected:
     static void SetUpTestSuite() {
@@ -62,11 +75,10 @@ TEST_F(Motion, SlideTakesTheSameTimeForOneSquareAndForSeven) {
         brett.fill(0);
         brett[feld(f.zug.von_x, f.zug.von_y)] = 4;  // a rook, on an otherwise empty board
         const brett_t vorher = brett;
-        const auto t0 = uhr::now();
-        zeige_zug(&f.zug);
-        const double ms = ms_seit(t0);
-        EXPECT_GT(ms, soll * 0.8) << f.name;
-        EXPECT_LT(ms, soll * 3.0) << f.name;  // paced by the clock, not by the distance
+        const zeit_t z = gemessen([&] { zeige_zug(&f.zug); });
+        EXPECT_GT(z.ms, soll * 0.8) << f.name;
+        // Paced by the clock, not by the distance.
+        EXPECT_LT(z.ms - z.gewartet, soll * 3.0) << f.name << ", waited " << z.gewartet;
         EXPECT_EQ(brett, vorher) << f.name;
         EXPECT_EQ(allow_timer, 1);
     }
@@ -81,11 +93,9 @@ TEST_F(Motion, CaptureQuakesThenFadesAndLeavesTheBoardAsItWas) {
     brett[feld(7, 7)] = 6;
     const brett_t vorher = brett;
     const zug_t zug{3, 4, 4, 3};
-    const auto t0 = uhr::now();
-    zeige_zug(&zug);
-    const double ms = ms_seit(t0);
-    EXPECT_GT(ms, 10.0 * SW() * 0.8 + 4 * 10 + 765 * 0.9);
-    EXPECT_LT(ms, 3000);
+    const zeit_t z = gemessen([&] { zeige_zug(&zug); });
+    EXPECT_GT(z.ms, 10.0 * SW() * 0.8 + 4 * 10 + 765 * 0.9);
+    EXPECT_LT(z.ms - z.gewartet, 3000) << "waited " << z.gewartet;
     EXPECT_EQ(brett, vorher);
 }
 
@@ -165,23 +175,41 @@ void denken_fuer(int ms) {
     }
 }
 
+// Runs the search side of the thinking animation until it has drawn n frames (or, should
+// none come, for ten seconds); returns the frames drawn.
+int denken_bis(int n) {
+    const auto t0 = uhr::now();
+    int gezeigt = 0;
+    while (gezeigt < n && ms_seit(t0) < 10000) {
+        const int vorher = animCounter;
+        denken_laeuft();
+        if (animCounter != vorher) gezeigt++;
+        SDL_Delay(1);
+    }
+    return gezeigt;
+}
+
 TEST_F(Motion, ThinkingFramesEveryFiftyMillisecondsAcrossSearches) {
+    // SDL's timer fires a 50 ms period up to one 10 ms time slice early, and its clock counts
+    // whole milliseconds: frame n comes no sooner than n * 50 - 11 ms after the start. A busy
+    // machine only makes frames later, so the time taken is judged from below.
     animCounter = 13;
+    auto t0 = uhr::now();
     denken_beginnt();
-    denken_fuer(290);  // ticks at 50, 100, ... 250: five frames, wrapping after the 15th
+    EXPECT_EQ(denken_bis(5), 5);
     denken_endet();
-    // A loaded machine may deliver a tick late, never early.
-    const int gezeigt = (animCounter - 13 + 15) % 15;
-    EXPECT_GE(gezeigt, 2);
-    EXPECT_LE(gezeigt, 5);
-    const int nach_suche = animCounter;
+    EXPECT_GE(ms_seit(t0), 5 * 50 - 11);
+    EXPECT_EQ(animCounter, 3);  // wrapped after the 15th
+    // The period the timer asks for; a tick of no running search marks nothing.
+    EXPECT_EQ(think(50, nullptr), 50u);
     denken_fuer(120);  // no search: no frame, even if a late tick came
-    EXPECT_EQ(animCounter, nach_suche);
+    EXPECT_EQ(animCounter, 3);
+    t0 = uhr::now();
     denken_beginnt();  // the next search carries on with the next frame
-    denken_fuer(170);
+    EXPECT_EQ(denken_bis(1), 1);
     denken_endet();
-    EXPECT_GE(animCounter, nach_suche + 1);
-    EXPECT_LE(animCounter, nach_suche + 3);
+    EXPECT_GE(ms_seit(t0), 50 - 11);
+    EXPECT_EQ(animCounter, 4);
 }
 
 TEST_F(Motion, NoThinkingFrameWhileTheScreenIsBusy) {

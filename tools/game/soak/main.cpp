@@ -141,7 +141,7 @@ bool zahl(const char* s, long lo, long hi, long* wert) {
 
 int main(int argc, char** argv) {
     einstellung_t e;
-    for (int i = 1; i < argc; i++) {
+    for (int i = 1; i < argc; i += 2) {  // each switch takes a value
         const std::string a = argv[i];
         long v = 0;
         const bool wert = i + 1 < argc;
@@ -159,7 +159,6 @@ int main(int argc, char** argv) {
                          "[--threads N]\n");
             return 2;
         }
-        i++;
     }
     newGame();
     such_threads = e.threads;

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gfx/pump.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+// Written by the handler on whichever thread the signal meets, read on the main thread.
+std::atomic<bool> quit_marked{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
+
+extern "C" void mark_quit(int) { quit_marked.store(true); }
+
+void catch_signal(int signal) {
+    struct sigaction now {};
+    if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;
+    struct sigaction mark {};
+    mark.sa_handler = mark_quit;
+    sigemptyset(&mark.sa_mask);
+    mark.sa_flags = SA_RESTART;
+    sigaction(signal, &mark, nullptr);
+}
+
+}  // namespace
+
+void catch_quit_signals() {
+    catch_signal(SIGINT);
+    catch_signal(SIGTERM);
+}
+
+void pump_events() {
+    SDL_PumpEvents();
+    if (!quit_marked.load()) return;
+    const SDL_EventFilter filter = SDL_GetEventFilter();
+    if (filter == nullptr) return;  // start-up is not over: the quit waits for the filter
+    quit_marked.store(false);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    filter(&quit);
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Letting SDL deliver events on the main thread, and the signals that ask the game to quit.
+#pragma once
+
+// Takes SIGINT and SIGTERM (unless they are ignored) before SDL starts, which then leaves
+// them alone: a signal only marks a quit, so that nothing runs inside the handler; the next
+// pump_events hands it to the event filter as a close request, as if the window was closed.
+void catch_quit_signals();
+
+// Pumps SDL's events, so that the event filter sees each as it arrives, then a quit marked
+// by a signal, once the filter is installed.
+void pump_events();
