@@ -37,6 +37,7 @@ struct kinder_wertung_t {
     int nachbarwert[64];        // by square of the mover's pieces: their neighbour terms
     int nachbarn_eigen;         // and their sum
     int nachbarn_bauern_feind;  // those of the enemy's pawns
+    int summe;                  // the sum of wert
     int wert[64];               // by square of an enemy piece: its value terms
     std::uint64_t schlag[64];   // its capture targets
     std::uint64_t abh[64];      // the squares whose change could change those
@@ -49,6 +50,46 @@ void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t
 // capture) of farbe in the position k was prepared for.
 void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind,
                  int* punkte_weiss_p, int* punkte_schwarz_p);
+
+// What the bounds on the scores of the quiet moves of one position share: the totals as
+// they stand before the move, the enemy's as the side to move, the mover's without the
+// penalties of the enemy's captures, which can only lower it.
+struct ruhig_basis_t {
+    bool gueltig;                  // both kings are on the board
+    int gegner;                    // the enemy's total
+    int eigen;                     // the mover's
+    int bauern_ueber;              // what the enemy's pawns add above what no move takes
+    std::uint64_t bauern_abh;      // the squares that depends on
+    int ueber[64];                 // by square of another enemy piece: the same for it
+    std::uint64_t abhaengig[64];   // by square: the enemy's pieces whose terms depend on it
+    std::uint64_t strafziele;      // the enemy's pieces whose capture costs the enemy a penalty
+    std::uint64_t gegner_zone;     // the blast areas of the enemy's kings
+    int koenige;                   // the enemy's kings
+};
+
+// What the bounds on the quiet moves of one piece share.
+struct ruhig_stueck_t {
+    int von;                  // the piece's square
+    int mehr;                 // what leaving it adds at most to the mover's total
+    std::uint64_t diagonal;   // the lines through it, as if the piece were gone
+    std::uint64_t gerade;
+    int laeufer_offen;        // the mover's pieces that see along them
+    int tuerme_offen;
+    int offen;                // and the captures they could open, at most
+};
+
+// Prepares r for the quiet moves of farbe in bb, k being prepared for them too.
+void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wertung_t& k,
+                       ruhig_basis_t* r);
+
+// Prepares st for the quiet moves of farbe's piece on a.
+void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe, int a,
+                  ruhig_stueck_t* st);
+
+// A number that the static score of zug, a quiet move of farbe's piece that st was prepared
+// for, does not exceed; for a promotion or castling the largest int.
+int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const bitbrett_t& bb,
+                         farbname_t farbe, const zug_t& zug);
 
 // A number that no static score of a quiet move (not a capture) of farbe in bb exceeds.
 int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe);

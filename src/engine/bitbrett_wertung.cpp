@@ -14,6 +14,16 @@
 //     empty board (a queen's diagonal and straight reach are counted apart, their targets
 //     being different squares).
 // Integer divisions are made per piece as in punkte, since truncation does not distribute.
+//
+// A bound on the score of a quiet move, made of what the move can change: the mover's pieces
+// but the moved one keep their terms except for a neighbour they lose or gain; the enemy, to
+// move after it, keeps the terms of every piece that depends on neither of the two squares,
+// and any other piece keeps at least its value less its neighbours (a king: and its empty and
+// enemy neighbours), since reach and gains never count below zero; the penalties the enemy's
+// captures cost the mover only lower the mover's total and are left out; those the mover's
+// captures cost the enemy grow only by the moved piece's own captures, by the captures along
+// a line the move opens, and, when a king moves, by every capture of a piece that costs a
+// penalty only now.
 #include <cstdlib>
 #include <limits>
 
@@ -217,6 +227,24 @@ struct seite_t {
     }
 };
 
+// The advance bonus of a pawn of colour c on a, belegt being the occupied squares: 85 a row
+// short of promotion with the square ahead free.
+IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
+    const int y = a / 8;
+    if (c == 0) return y == 1 && !(belegt & bit(a - 8)) ? 85 : 30 - 5 * y;
+    return y == 6 && !(belegt & bit(a + 8)) ? 85 : 5 * y - 5;
+}
+
+// What a king of colour c on a adds when its side is not to move, belegt being the occupied
+// squares and e the enemy's colour: its empty neighbours, its value less its own neighbours,
+// less half its enemy neighbours.
+IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
+    const u64 n = tab.nachbarn[a];
+    int neben = 0;
+    for (u64 s = n & bb.alle[e]; s; s &= s - 1) neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+    return 10 * anzahl(n & ~belegt) - neben / 2;
+}
+
 // The value less one sixteenth per own neighbour of the piece on a.
 IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
     const int code = bb.code[a];
@@ -247,6 +275,7 @@ IMMER_INLINE void aufnehmen_rechnen(farbname_t farbe, const bitbrett_t& bb, kind
     seite_t s = seite_machen(bb, c, true, ~koenig_bereiche(bb.figuren[c][6]));
     s.aufnahme = k;
     s.rechnen();
+    k->summe = s.wert;
 }
 
 // The totals of punkte. With vorrat, the terms of the pieces of the side to move but its
@@ -345,6 +374,169 @@ void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& 
                  int* punkte_weiss_p, int* punkte_schwarz_p) {
     punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p,
                    punkte_schwarz_p);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wertung_t& k,
+                       ruhig_basis_t* r) {
+    const int m = farbe == weiss ? 0 : 1;  // the mover
+    const int o = 1 - m;
+    r->gueltig = bb.figuren[0][6] && bb.figuren[1][6];
+    if (!r->gueltig) return;
+    const u64 belegt = bb.alle[0] | bb.alle[1];
+    const u64 koenig_zone[2] = {koenig_bereiche(bb.figuren[0][6]),
+                                koenig_bereiche(bb.figuren[1][6])};
+    // The enemy, to move after the move: the terms kept in k, its pawns' terms and the
+    // penalties of the mover's captures; the mover, not to move: its terms but the penalties
+    // of the enemy's captures, which only lower its total.
+    seite_t bauern = seite_machen(bb, o, true, ~koenig_zone[o]);
+    bauern.bauern();
+    seite_t mover = seite_machen(bb, m, false, ~koenig_zone[m]);
+    mover.strafziele = koenig_zone[o] & mover.frei & bb.alle[o];
+    mover.strafbar = mover.strafziele != 0;
+    mover.rechnen();
+    const int n = 32 - anzahl(belegt);
+    r->gegner = k.summe + bauern.wert - 50 * mover.strafen +
+                n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
+    r->eigen = mover.wert + n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
+    // Whatever the mover does, a pawn keeps its neighbour term and at least its advance
+    // bonus away from the row before promotion; its steps, captures and the 85 a row short
+    // of promotion depend on the squares ahead of it, beside them and around its targets.
+    const u64 p = bb.figuren[o][1];
+    r->bauern_ueber = bauern.wert - bauern_zusatz_fern(o, p) - nachbarwerte(bb, o, p);
+    u64 vor, diag;
+    if (o == 0) {
+        const u64 q = p & ~zeile(0);
+        vor = (q >> 8) | ((q & zeile(6)) >> 16);
+        diag = ((q & ~datei(0)) >> 9) | ((q & ~datei(7)) >> 7);
+    } else {
+        const u64 q = p & ~zeile(7);
+        vor = (q << 8) | ((q & zeile(1)) << 16);
+        diag = ((q & ~datei(0)) << 7) | ((q & ~datei(7)) << 9);
+    }
+    u64 abh = vor | diag;
+    for (u64 t = diag & bb.alle[m]; t; t &= t - 1) abh |= tab.bereich[std::countr_zero(t)];
+    r->bauern_abh = abh;
+    // Every other piece keeps its value less its neighbours, a king also its empty and enemy
+    // neighbours; by square, the pieces whose other terms depend on it.
+    for (u64& d : r->abhaengig) d = 0;
+    for (u64 s = bb.alle[o] & ~p; s; s &= s - 1) {
+        const int q = std::countr_zero(s);
+        r->ueber[q] = k.wert[q] - nachbarwert(bb, o, q);
+        for (u64 t = k.abh[q]; t; t &= t - 1) r->abhaengig[std::countr_zero(t)] |= bit(q);
+    }
+    r->strafziele = mover.strafziele;
+    r->gegner_zone = koenig_zone[o];
+    r->koenige = anzahl(bb.figuren[o][6]);
+}
+
+GLIMMERWICK_BITZAEHLEN
+void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe, int a,
+                  ruhig_stueck_t* st) {
+    const int m = farbe == weiss ? 0 : 1;
+    const int f = std::abs(bb.code[a]);
+    const u64 eigen = bb.alle[m];
+    st->von = a;
+    // What the mover loses on a: its piece's neighbour term (a pawn's: and its advance bonus;
+    // a king's: and its empty and enemy neighbours), and what it gains there: its pieces
+    // beside a lose a neighbour, a pawn a row short of promotion may find its square ahead
+    // free, a king one more empty neighbour.
+    int mehr = -nachbarwert(bb, m, a);
+    if (f == 1) mehr -= bauer_zusatz(m, a, bb.alle[0] | bb.alle[1]);
+    if (f == 6) mehr -= koenig_nicht_am_zug(bb, 1 - m, a, bb.alle[0] | bb.alle[1]);
+    for (u64 s = tab.nachbarn[a] & eigen; s; s &= s - 1) {
+        const int q = std::countr_zero(s);
+        const int fq = std::abs(bb.code[q]);
+        const int mq = anzahl(tab.nachbarn[q] & eigen);
+        mehr += tab.wert_nachbarn[fq][mq - 1] - tab.wert_nachbarn[fq][mq];
+    }
+    const u64 bauern = bb.figuren[m][1];
+    const u64 vorn = m == 0 ? (bauern & zeile(1)) >> 8 : (bauern & zeile(6)) << 8;
+    if (vorn & bit(a)) mehr += 60;
+    mehr += 10 * anzahl(tab.nachbarn[a] & bb.figuren[m][6]);
+    st->mehr = mehr;
+    // The mover's pieces whose line through a the move opens, each with the enemy's pieces on
+    // that line that cost a penalty: counted as if the target square stayed empty, which
+    // only opens more.
+    const u64 belegt_ohne = (bb.alle[0] | bb.alle[1]) & ~bit(a);
+    st->diagonal = laeufer_reichweite(a, belegt_ohne);
+    st->gerade = turm_reichweite(a, belegt_ohne);
+    const u64 laeufer = (bb.figuren[m][2] | bb.figuren[m][5]) & ~bit(a);
+    const u64 tuerme = (bb.figuren[m][4] | bb.figuren[m][5]) & ~bit(a);
+    st->laeufer_offen = anzahl(st->diagonal & laeufer);
+    st->tuerme_offen = anzahl(st->gerade & tuerme);
+    st->offen = st->laeufer_offen * anzahl(st->diagonal & r.strafziele) +
+                st->tuerme_offen * anzahl(st->gerade & r.strafziele);
+}
+
+GLIMMERWICK_BITZAEHLEN
+int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const bitbrett_t& bb,
+                         farbname_t farbe, const zug_t& zug) {
+    const int m = farbe == weiss ? 0 : 1;
+    const int o = 1 - m;
+    const int a = st.von;
+    const int b = zug.nach_y * 8 + zug.nach_x;
+    const int f = std::abs(bb.code[a]);
+    const bool rochade = f == 6 && std::abs(zug.nach_x - zug.von_x) == 2;
+    if (!r.gueltig || rochade || (f == 1 && zug.nach_y == (m == 0 ? 0 : 7))) {
+        return std::numeric_limits<int>::max();
+    }
+    const u64 g = bit(a) | bit(b);
+    const u64 belegt_nach = (bb.alle[0] | bb.alle[1]) ^ g;
+    const u64 eigen_nach = bb.alle[m] ^ g;
+    // The mover's total grows at most by its piece's terms on b against those on a, and by
+    // what a freed square adds to its other pieces.
+    int mehr = st.mehr + tab.wert_nachbarn[f][anzahl(tab.nachbarn[b] & eigen_nach)];
+    if (f == 1) mehr += bauer_zusatz(m, b, belegt_nach);
+    if (f == 6) mehr += koenig_nicht_am_zug(bb, o, b, belegt_nach);
+    // The enemy's total shrinks at most by what its pieces whose terms depend on a or b add
+    // above their value less their neighbours (a king: above its empty and enemy
+    // neighbours), by its pawns' steps, captures and 85s when they depend on a or b, and by
+    // 50 for each new capture of the mover that costs it a penalty: the piece's own from b,
+    // those of the mover's pieces whose line through a it opens, and, when a king moves,
+    // every capture of the enemy's pieces that cost a penalty only now.
+    int weniger = 0;
+    const u64 getroffen = r.abhaengig[a] | r.abhaengig[b];
+    for (u64 s = getroffen; s; s &= s - 1) weniger += r.ueber[std::countr_zero(s)];
+    for (u64 s = getroffen & bb.figuren[o][6]; s; s &= s - 1) {
+        const int q = std::countr_zero(s);
+        int neben = 0;
+        for (u64 t = tab.nachbarn[q] & eigen_nach; t; t &= t - 1) {
+            const int h = std::countr_zero(t);
+            neben += wert_von[h == b ? f : std::abs(bb.code[h])];
+        }
+        weniger -= 10 * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
+    }
+    if (r.bauern_abh & g) weniger += r.bauern_ueber;
+    u64 ziele = r.strafziele;
+    int neu = st.offen;
+    if (f == 6) {
+        ziele = r.gegner_zone & ~koenig_bereiche(bb.figuren[m][6] ^ g) & bb.alle[o];
+        neu = st.laeufer_offen * anzahl(st.diagonal & ziele) +
+              st.tuerme_offen * anzahl(st.gerade & ziele);
+        const u64 laeufer = bb.figuren[m][2] | bb.figuren[m][5];
+        const u64 tuerme = bb.figuren[m][4] | bb.figuren[m][5];
+        for (u64 z = ziele & ~r.strafziele; z; z &= z - 1) {
+            const int t = std::countr_zero(z);
+            neu += anzahl(laeufer_reichweite(t, belegt_nach) & laeufer) +
+                   anzahl(turm_reichweite(t, belegt_nach) & tuerme) +
+                   anzahl(tab.springer[t] & bb.figuren[m][3]) +
+                   anzahl(tab.nachbarn[t] & (bb.figuren[m][6] ^ g)) +
+                   anzahl(tab.bauer_schlag[o][t] & bb.figuren[m][1]);
+        }
+    }
+    if (ziele) {
+        u64 reich = f == 3   ? tab.springer[b]
+                    : f == 1 ? tab.bauer_schlag[m][b]
+                    : f == 6 ? tab.nachbarn[b]
+                             : 0;
+        if (f == 2 || f == 5) reich |= laeufer_reichweite(b, belegt_nach);
+        if (f == 4 || f == 5) reich |= turm_reichweite(b, belegt_nach);
+        neu += anzahl(reich & ziele);
+    }
+    weniger += 50 * neu * r.koenige;
+    // One more for the totals made unequal.
+    return r.eigen + mehr - (r.gegner - weniger) + 1;
 }
 
 GLIMMERWICK_BITZAEHLEN

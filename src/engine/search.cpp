@@ -28,7 +28,12 @@
 // blatt, knoten's step 1 (the leaf). A leaf's value is the best static score of its moves. Once one
 // move reaches beta the leaf is worth at least beta, a bound its parent never takes, so the leaf
 // stops scoring there. Below beta it scores every move and keeps the highest score, of equal ones
-// the first generated, exactly as the reference.
+// the first generated, exactly as the reference. A quiet move whose score ruhig_zug_hoechstens
+// shows to be at most alpha is passed over: when a scored move is above alpha, the best of
+// those is the best of all and the first generated of equal ones, the moves passed over being
+// below it; otherwise every move scores at most alpha, the leaf is worth at most alpha and
+// returns alpha, a bound its parent never takes, exactly as a leaf that scored all its moves
+// and found them at most alpha would have ended there.
 //
 // wurzel_parallel, zug_suchen and arbeiter: the root on several threads. The root's moves can be
 // searched on several threads. The root never cuts off, and it takes the value of its move j only
@@ -216,8 +221,10 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // move reaches beta, since then only that bound matters. Which moves are scored first does
 // not change the result (the first generated of equal best scores is kept by its index),
 // so the moves that reached beta at the last two such leaves on this level are scored first,
-// then the captures, which most often reach beta, then the quiet moves.
-int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t& bb,
+// then the captures, which most often reach beta, then the quiet moves. A quiet move whose
+// score is bounded at or below alpha is not scored: it can only matter when every move is at
+// most alpha, and then the leaf returns alpha.
+int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const bitbrett_t& bb,
           zug_t* zugliste) {
     // The refutations are tried before the moves are generated: most often one settles the
     // leaf.
@@ -254,9 +261,15 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
         beste = zweit;
         beste_punkte = punkte2;
     }
-    // The quiet moves share the terms of the enemy's pieces that they leave alone.
+    // The quiet moves share the terms of the enemy's pieces that they leave alone, and so do
+    // their bounds, a piece's moves one after another sharing what their piece leaves.
     kinder_wertung_t vorrat;
+    ruhig_basis_t basis;
+    ruhig_stueck_t stueck;
+    stueck.von = -1;
     bool vorbereitet = false;
+    const bool begrenzen = alpha > -unendlich;
+    bool begrenzt = false;  // a move was passed over so
     for (int runde = 0; runde < 2; runde++) {
         for (int i = 0; i < n; i++) {
             if (i == zuerst || i == zweit) continue;
@@ -264,7 +277,16 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
             if (schlag != (runde == 0)) continue;
             if (!schlag && !vorbereitet) {
                 kinder_vorbereiten(bb, farbe, &vorrat);
+                if (begrenzen) ruhig_vorbereiten(bb, farbe, vorrat, &basis);
                 vorbereitet = true;
+            }
+            if (!schlag && begrenzen) {
+                const int von = zuege[i].von_y * 8 + zuege[i].von_x;
+                if (von != stueck.von) ruhig_stueck(basis, bb, farbe, von, &stueck);
+                if (ruhig_zug_hoechstens(basis, stueck, bb, farbe, zuege[i]) <= alpha) {
+                    begrenzt = true;
+                    continue;
+                }
             }
             const int s = statisch(farbe, bb, zuege[i], vorbereitet ? &vorrat : nullptr);
             if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
@@ -279,6 +301,11 @@ int blatt(farbname_t farbe, int ebene, int startwert, int beta, const bitbrett_t
         }
     }
     laeuft();
+    if (beste == -1 || (begrenzt && beste_punkte <= alpha)) {
+        // Every move scores at most alpha: the leaf is worth at most alpha.
+        zug_anhaengen(zugliste, &zuege[beste == -1 ? 0 : beste]);
+        return alpha;
+    }
     zug_anhaengen(zugliste, &zuege[beste]);
     return beste_punkte;
 }
@@ -310,7 +337,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     const bool gerade = ebene % 2 == 0;
     const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
     // Step 1, the leaf.
-    if (tiefe == 0) return blatt(farbe, ebene, startwert, beta, bb, zugliste);
+    if (tiefe == 0) return blatt(farbe, ebene, startwert, alpha, beta, bb, zugliste);
 
     // Step 2, the table: a bound found for this node by another order of moves, when it
     // settles the node. Not at the root, nor below a root searched on several threads,

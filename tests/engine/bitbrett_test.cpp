@@ -30,6 +30,8 @@ void vergleichen(const brett_t& b, const std::string& name) {
         const int n = zuege_erzeugen(&b, seite, &zuege);
         kinder_wertung_t vorrat;
         kinder_vorbereiten(bb, seite, &vorrat);
+        ruhig_basis_t basis;
+        ruhig_vorbereiten(bb, seite, vorrat, &basis);
         ASSERT_EQ(zuege_erzeugen_schnell(bb, seite, schnell.data()), n) << name;
         ASSERT_EQ(zuege_zaehlen_schnell(bb, seite), n) << name;
         for (int i = 0; i <= n; i++) {
@@ -49,10 +51,14 @@ void vergleichen(const brett_t& b, const std::string& name) {
                 ASSERT_EQ(kind_bb.code[a], kind[a]) << name << " move " << i;
             if (b[feld(zuege[i].nach_x, zuege[i].nach_y)] == 0) {
                 // After a quiet move, the evaluation that reuses the terms kept before it,
-                // and the bound on the quiet moves' scores.
+                // and the bounds on the quiet moves' scores, of all and of this one.
                 int kw, ks, ew, es;
                 punkte(-seite, &kind, &ew, &es);
                 ASSERT_LE((ew - es) * seite, ruhig_hoechstens(bb, seite)) << name << " move " << i;
+                ruhig_stueck_t stueck;
+                ruhig_stueck(basis, bb, seite, zuege[i].von_y * 8 + zuege[i].von_x, &stueck);
+                ASSERT_LE((ew - es) * seite, ruhig_zug_hoechstens(basis, stueck, bb, seite, zuege[i]))
+                    << name << " move " << i;
                 punkte_kind(vorrat, seite, kind_bb, &kw, &ks);
                 ASSERT_EQ(std::make_pair(kw, ks), std::make_pair(ew, es)) << name << " move " << i;
             }
