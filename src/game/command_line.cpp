@@ -63,41 +63,55 @@ void print_help() {
         "a usable value.\n");
 }
 
+// Whether argv[*i] is the switch name, as "NAME VALUE" or "NAME=VALUE". *value gets the
+// value, nullptr when the command line ends after the name; *i then stands on the value.
+bool switch_value(char** argv, int* i, const char* name, const char** value) {
+    const char* a = argv[*i];
+    const size_t n = std::strlen(name);
+    if (std::strncmp(a, name, n) != 0) return false;
+    if (a[n] == '=') {
+        *value = a + n + 1;
+        return true;
+    }
+    if (a[n] != '\0') return false;
+    *value = argv[*i + 1];
+    if (*value != nullptr) ++*i;
+    return true;
+}
+
 }  // namespace
 
 void ReadCommandLine(char** argv) {
     if (argv[0] == nullptr) return;
     for (int i = 1; argv[i] != nullptr; i++) {
         const char* a = argv[i];
+        const char* value = nullptr;
         if (!std::strcmp(a, "--windowed") || !std::strcmp(a, "-w")) {
             fullscreen = 0;
         } else if (!std::strcmp(a, "--fullscreen") || !std::strcmp(a, "-f")) {
             fullscreen = 1;
         } else if (!std::strcmp(a, "--nosound") || !std::strcmp(a, "-s")) {
             // accepted: the game makes no sound
-        } else if (!std::strcmp(a, "--data")) {
-            if (argv[i + 1] == nullptr) {
+        } else if (switch_value(argv, &i, "--data", &value)) {
+            if (value == nullptr) {
                 std::fprintf(stderr, "The switch --data needs a folder\n");
                 std::exit(2);
             }
-            data_switch = argv[++i];
-        } else if (!std::strncmp(a, "--data=", 7)) {
-            data_switch = a + 7;
-        } else if (!std::strcmp(a, "--scale") || !std::strncmp(a, "--scale=", 8)) {
-            const char* n = a[7] == '=' ? a + 8 : argv[++i];
-            if (n == nullptr || n[0] < '1' || n[0] > '0' + display_scale_max || n[1] != '\0') {
+            data_switch = value;
+        } else if (switch_value(argv, &i, "--scale", &value)) {
+            if (value == nullptr || value[0] < '1' || value[0] > '0' + display_scale_max ||
+                value[1] != '\0') {
                 std::fprintf(stderr, "The switch --scale needs a number from 1 to %d\n",
                              display_scale_max);
                 std::exit(2);
             }
-            display_scale = n[0] - '0';
-        } else if (!std::strcmp(a, "--pgn") || !std::strncmp(a, "--pgn=", 6)) {
-            const char* datei = a[5] == '=' ? a + 6 : argv[++i];
-            if (datei == nullptr || datei[0] == '\0') {
+            display_scale = value[0] - '0';
+        } else if (switch_value(argv, &i, "--pgn", &value)) {
+            if (value == nullptr || value[0] == '\0') {
                 std::fprintf(stderr, "The switch --pgn needs a file\n");
                 std::exit(2);
             }
-            pgn_datei = datei;
+            pgn_datei = value;
         } else if (!std::strcmp(a, "--help")) {
             print_help();
             std::exit(0);
