@@ -29,7 +29,7 @@ void zeiger_schalten(int an) {
 void ereignis_warten() {
     for (;;) {
         pump_events();
-        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) != 0) return;
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) return;
         SDL_Delay(10);
     }
 }
