@@ -33,7 +33,7 @@ void bewegung() {
     const int vorher = active_button;
     int x = 0, y = 0;
     GetPointer(&x, &y);
-    active_button = get_button_nr(x, y) + (spiel ? 2 : 1);
+    active_button = get_button_nr(x, y) + first_slot(spiel);
     if (active_button == vorher) return;
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     allow_timer = 0;

@@ -14,24 +14,17 @@
 
 namespace {
 
-constexpr int start_slot = 5;  // "start" in the menu
-constexpr int exit_slot = 6;   // "exit" in the menu
-constexpr int last_slot = 6;
-
-// The menu has buttons in slots 1 to 6, a game in slots 2 to 6; only a game's cursor goes
-// onto the board, where presses mean something.
-int first_slot() { return spiel ? 2 : 1; }
-
+// Only a game's cursor goes onto the board, where presses mean something.
 void cursor_fits_mode() {
     if (!spiel && key_cursor_slot == 0) key_cursor_slot = start_slot;
-    if (key_cursor_slot != 0 && key_cursor_slot < first_slot()) key_cursor_slot = first_slot();
+    if (key_cursor_slot != 0 && key_cursor_slot < first_slot(spiel)) key_cursor_slot = first_slot(spiel);
 }
 
 // The button whose middle is nearest to the middle of board row y.
 int slot_beside(int y) {
     const int mitte = brett_rand + y * SH() + SH() / 2;
-    int beste = first_slot();
-    for (int j = first_slot() + 1; j <= last_slot; j++) {
+    int beste = first_slot(spiel);
+    for (int j = first_slot(spiel) + 1; j <= last_slot; j++) {
         const int d = std::abs(reihe_oben(j) + button->h / 2 - mitte);
         if (d < std::abs(reihe_oben(beste) + button->h / 2 - mitte)) beste = j;
     }
@@ -52,7 +45,7 @@ void move_cursor(int dx, int dy) {
     }
     if (dx < 0 && spiel) {
         key_cursor_slot = 0;  // back to the square it left the board from
-    } else if (dy != 0 && key_cursor_slot + dy >= first_slot() && key_cursor_slot + dy <= last_slot) {
+    } else if (dy != 0 && key_cursor_slot + dy >= first_slot(spiel) && key_cursor_slot + dy <= last_slot) {
         key_cursor_slot += dy;
     }
 }

@@ -58,6 +58,6 @@ void draw_key_cursor_on_board() {
 }
 
 void draw_key_cursor_on_panel(int spiel) {
-    if (!key_cursor_drawn() || key_cursor_slot < (spiel ? 2 : 1) || key_cursor_slot > 6) return;
+    if (!key_cursor_drawn() || key_cursor_slot < first_slot(spiel) || key_cursor_slot > last_slot) return;
     frame(key_cursor_button_rect(key_cursor_slot));
 }

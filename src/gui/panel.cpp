@@ -75,9 +75,8 @@ int panel_texte(int spiel_modus, panel_texte_t* texte) {
 void show_border(int spiel_modus, int update) {
     const int behalten = allow_timer;
     allow_timer = 0;
-    // The menu has buttons in rows 1 to 6, a game in rows 2 to 6; the one under the
-    // pointer is highlighted.
-    for (int j = spiel_modus ? 2 : 1; j <= 6; j++) {
+    // The buttons of the mode; the one under the pointer is highlighted.
+    for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
         Blit(panel_x, reihe_oben(j), j == active_button ? button : button_light);
     }
     panel_texte_t texte;

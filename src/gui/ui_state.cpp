@@ -43,5 +43,5 @@ void init_selected() {
 void init_key_cursor() {
     key_cursor_x = select_x;
     key_cursor_y = select_y;
-    key_cursor_slot = spiel ? 0 : 5;
+    key_cursor_slot = spiel ? 0 : start_slot;
 }
