@@ -89,10 +89,10 @@ std::uint64_t perft(const brett_t* brett_p, farbname_t farbe, int tiefe) {
 
 std::uint64_t perft_parallel(const brett_t* brett_p, farbname_t farbe, int tiefe, int threads,
                              perft_fortschritt_t fortschritt) {
+    if (tiefe <= 3) return perft(brett_p, farbe, tiefe);  // done before threads would start
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
-    if (tiefe == 0 || !beide_koenige(bb)) return 1;
-    if (tiefe <= 3) return zaehlen(bb, farbe, tiefe);
+    if (!beide_koenige(bb)) return 1;
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, 256);
     const auto start = std::chrono::steady_clock::now();
