@@ -197,13 +197,9 @@ thread_local bool zuletzt_unter_alpha[linie_laenge];
 // On the leaves' level: the move that proved a fail-high before the last one did, when another.
 thread_local zug_t widerlegung_vorher[linie_laenge];
 
-bool gleich(const zug_t& a, const zug_t& b) {
-    return a.von_x == b.von_x && a.von_y == b.von_y && a.nach_x == b.nach_x && a.nach_y == b.nach_y;
-}
-
 // A move proved a fail-high on a leaf of level ebene.
 void widerlegung_merken(int ebene, const zug_t& zug) {
-    if (gleich(zug, widerlegung[ebene])) return;
+    if (zug == widerlegung[ebene]) return;
     widerlegung_vorher[ebene] = widerlegung[ebene];
     widerlegung[ebene] = zug;
 }
@@ -212,7 +208,7 @@ void widerlegung_merken(int ebene, const zug_t& zug) {
 int finden(const zug_t* zuege, int n, const zug_t& zug) {
     if (zug.von_x < 0) return -1;
     for (int i = 0; i < n; i++) {
-        if (gleich(zuege[i], zug)) return i;
+        if (zuege[i] == zug) return i;
     }
     return -1;
 }
@@ -240,7 +236,7 @@ int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const
         }
     }
     const bool versuchen2 =
-        !gleich(widerlegt2, widerlegt) && zug_erzeugt_schnell(bb, farbe, widerlegt2);
+        widerlegt2 != widerlegt && zug_erzeugt_schnell(bb, farbe, widerlegt2);
     int punkte2 = 0;
     if (versuchen2) {
         punkte2 = statisch(farbe, bb, widerlegt2);
