@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "san.h"
 
+#include <cstdlib>
+
 #include "apply.h"
 #include "board.h"
 #include "check.h"
@@ -11,11 +13,9 @@ namespace {
 
 constexpr char san_buchstaben[] = " PBNRQK";  // by piece magnitude; a pawn writes none
 
-int betrag(int code) { return code < 0 ? -code : code; }
-
 // A king's step of two columns is castling: the move generator makes no other.
 bool ist_rochade(const zug_t& z, int code) {
-    return betrag(code) == koenig_code && (z.nach_x - z.von_x == 2 || z.nach_x - z.von_x == -2);
+    return std::abs(code) == koenig_code && std::abs(z.nach_x - z.von_x) == 2;
 }
 
 // A pawn's quiet step onto the last row turns it into a queen.
@@ -107,7 +107,7 @@ bool teile_lesen(std::string_view s, san_teile* t) {
 bool passt(const san_teile& t, const zug_t& z, const brett_t& b) {
     const int code = b[feld(z.von_x, z.von_y)];
     if (t.rochade) return ist_rochade(z, code) && z.nach_x == t.rochade_x;
-    return betrag(code) == t.art && z.nach_x == t.nach_x && z.nach_y == t.nach_y &&
+    return std::abs(code) == t.art && z.nach_x == t.nach_x && z.nach_y == t.nach_y &&
            (t.von_x == -1 || z.von_x == t.von_x) && (t.von_y == -1 || z.von_y == t.von_y);
 }
 
@@ -124,10 +124,10 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
         s.zeichen(z.nach_x > z.von_x ? "O-O" : "O-O-O");
     } else {
         bool linie = false, reihe = false;
-        if (betrag(code) == bauer_code) {
+        if (std::abs(code) == bauer_code) {
             linie = schlag;
         } else {
-            s.zeichen(san_buchstaben[betrag(code)]);
+            s.zeichen(san_buchstaben[std::abs(code)]);
             unterscheidung(z, farbe, b, &linie, &reihe);
         }
         if (linie) s.zeichen(static_cast<char>('a' + z.von_x));
