@@ -57,11 +57,18 @@
 // alpha, or exactly the value, and never for a node that is thrown away. A node that finds it is
 // worth at least its beta, or at most its alpha, returns that bound, which its parent never takes,
 // exactly as the search of the node would have ended; the table is never used to give a value
-// inside the window, which would need the line. Below a root searched on several threads the bound
-// of a level-1 node shrinks while it is searched, so those nodes neither read nor keep entries.
-// Every search begins with an empty table; a slot's entry is found only by the same key of the same
-// search, and a slot is chosen by the position alone, so a search on one thread counts the same
-// nodes whatever ran before it.
+// inside the window, which would need the line. A node whose beta shrinks while it is searched (the
+// node of a move searched on another thread than the moves before it, see teilen) reads the table
+// with the beta it has then, and keeps what its value shows against its last beta (after a split of
+// its moves, the beta read once the split is merged, at or below every beta the merge used, since
+// the bound it comes from only grows): a value at or above it is a searched move's value or a bound
+// found at or above it, so the node is worth at least that; one at or below alpha shows as much as
+// ever; and one in between is exact, since the move it came from was searched with a beta at or
+// above the last one, and every other move's value is at most it (a move at or above its beta would
+// have ended the node). A node whose window has become empty keeps nothing. Every search begins
+// with an empty table; a slot's entry is found only by the same key of the same search, and a slot
+// is chosen by the position alone, so a search on one thread counts the same nodes whatever ran
+// before it.
 //
 // knoten's step 3, the refutation tried first (and its like in blatt). Below the root, a node with
 // tiefe <= 2 whose alpha is above its starting value first looks for the move that last proved a
@@ -123,7 +130,13 @@
 // k in the order, so the move's value comes back exact whenever it matters. The results are merged
 // strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at level 1 the
 // root's shrinking bound); a cut-off gives the split up, and every thread working below it stops
-// and returns a value that is thrown away, never merged. A move whose alpha has reached its beta
+// and returns a value that is thrown away, never merged. Like a root move's node, the node of a
+// split's move reads again, before each of its own moves, the best value of the moves before it
+// that are done, and lowers its beta to it: as for the root's moves, this only raises the move's
+// alpha to a value at or below the best of the moves before it in the order, so the move's value
+// still comes back exact whenever the merge would take it. When this makes the window empty, a
+// move before it has reached the split's beta, the split cuts off there at the latest, and the
+// node stops at once with a value that is never merged. A move whose alpha has reached its beta
 // is not searched at all: a move before it in the order came back at or above the bound, and
 // the merge cuts off there at the latest, so the move is never merged; searched with that empty
 // window, its nodes would keep in the table bounds that nothing proves. Once no move is left to
@@ -145,7 +158,8 @@ namespace suche_intern {
 
 constinit thread_local std::uint64_t gezaehlt = 0;
 constinit thread_local bool hooks_erlaubt = true;
-constinit thread_local const std::atomic<int>* wurzel_schranke = nullptr;
+constinit thread_local const std::atomic<int>* schranke_vorher = nullptr;
+constinit thread_local int schranke_ebene = -1;
 
 }  // namespace suche_intern
 
@@ -335,13 +349,18 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     // Step 1, the leaf.
     if (tiefe == 0) return blatt(farbe, ebene, startwert, alpha, beta, bb, zugliste);
 
+    // The node of a move searched on another thread than the moves before it: its bound
+    // shrinks as those moves are done. Once the window is empty, a move before it has cut
+    // off, and its value is never taken.
+    const std::atomic<int>* const vorher = ebene == schranke_ebene ? schranke_vorher : nullptr;
+    if (vorher) {
+        beta = std::min(beta, -vorher->load(std::memory_order_relaxed));
+        if (alpha >= beta) return alpha;
+    }
     // Step 2, the table: a bound found for this node by another order of moves, when it
-    // settles the node. Not at the root, nor below a root searched on several threads,
-    // whose bound shrinks while its moves are searched.
-    if (ebene == 1 && wurzel_schranke)
-        beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
+    // settles the node. Not at the root.
     std::uint64_t schluessel = 0;
-    if (ebene > 0 && !(ebene == 1 && wurzel_schranke)) {
+    if (ebene > 0) {
         schluessel = tabelle_schluessel(bb, farbe, tiefe, gerade);
         const schranke_t bekannt = tabelle_lesen(schluessel);
         if ((bekannt.art & mindestens) && bekannt.wert >= beta) return bekannt.wert;
@@ -485,10 +504,10 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             break;
         }
         if (geprueft && unter_alpha[i]) continue;  // worth at most alpha: changes nothing
-        if (ebene == 1 && wurzel_schranke) {
-            // The root's earlier moves may have found more since this move was started.
-            beta = std::min(beta, -wurzel_schranke->load(std::memory_order_relaxed));
-            if (best >= beta) break;
+        if (vorher) {
+            // The moves before this node's may have found more since it was started.
+            beta = std::min(beta, -vorher->load(std::memory_order_relaxed));
+            if (best >= beta || alpha >= beta) break;
         }
         int wert;
         if (i == zuerst) {
@@ -536,6 +555,9 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             geteilt = true;
             if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1,
                        platziert, &best, &gesetzt, &linie_max, &widerlegung[ebene])) {
+                // The split may have cut off at a beta lowered meanwhile: what is kept is
+                // judged against the lowest, the last one read.
+                if (vorher) beta = std::min(beta, -vorher->load(std::memory_order_relaxed));
                 break;
             }
         }

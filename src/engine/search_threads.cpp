@@ -30,8 +30,8 @@ struct teilung_t {
     teilung_t* eltern = nullptr;       // the split its owner works for
     farbname_t farbe = weiss;
     int tiefe = 0, ebene = 0, alpha = 0;
-    std::atomic<int> beta{0};  // lowered at level 1, under m, as the root's bound grows
-    const std::atomic<int>* wurzel = nullptr;  // on level 1: the root's bound for this move
+    std::atomic<int> beta{0};  // lowered, under m, as the bound of the move to the node grows
+    const std::atomic<int>* davor = nullptr;  // the growing bound of the move to the node, if any
     bitbrett_t bb;
     linie_t anfang;  // the line to the node
     int anzahl = 0;
@@ -89,9 +89,9 @@ bool unter(const teilung_t* t, const teilung_t* vorfahr) {
 void zusammenfuehren(teilung_t* t) {
     while (t->schnitt < 0 && t->zusammengefuehrt < t->anzahl && t->fertig[t->zusammengefuehrt]) {
         const int k = t->zusammengefuehrt;
-        if (t->wurzel) {
+        if (t->davor) {
             const int beta = std::min(t->beta.load(std::memory_order_relaxed),
-                                      -t->wurzel->load(std::memory_order_relaxed));
+                                      -t->davor->load(std::memory_order_relaxed));
             t->beta.store(beta, std::memory_order_relaxed);
             if (t->best >= beta) {
                 t->schnitt = k;
@@ -134,11 +134,17 @@ int teilung_arbeiten(teilung_t* t) {
             const int a = std::max({t->alpha, t->bisher.load(std::memory_order_relaxed),
                                     t->schranke[k].load(std::memory_order_relaxed)});
             int b = t->beta.load(std::memory_order_relaxed);
-            if (t->wurzel) b = std::min(b, -t->wurzel->load(std::memory_order_relaxed));
+            if (t->davor) b = std::min(b, -t->davor->load(std::memory_order_relaxed));
             if (a < b) {
                 bitbrett_t kind = t->bb;
                 bitbrett_anwenden(&kind, &t->zug[k]);
+                const std::atomic<int>* const schranke_vorher_alt = schranke_vorher;
+                const int schranke_ebene_alt = schranke_ebene;
+                schranke_vorher = &t->schranke[k];
+                schranke_ebene = t->ebene + 1;
                 wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+                schranke_vorher = schranke_vorher_alt;
+                schranke_ebene = schranke_ebene_alt;
             } else {
                 wert = a;  // a move before it reached beta: the split cuts there, this is never merged
             }
@@ -236,10 +242,12 @@ void zug_suchen(int j) {
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
         bitbrett_anwenden(&kind, &w.zug[j]);
-        wurzel_schranke = &w.schranke[j];
+        schranke_vorher = &w.schranke[j];
+        schranke_ebene = 1;
         const int alpha = w.schranke[j].load(std::memory_order_relaxed);
         wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
-        wurzel_schranke = nullptr;
+        schranke_vorher = nullptr;
+        schranke_ebene = -1;
     }
     {
         std::lock_guard<std::mutex> l(pool.m);
@@ -343,7 +351,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
         t->ebene = ebene;
         t->alpha = alpha;
         t->beta.store(beta, std::memory_order_relaxed);
-        t->wurzel = ebene == 1 ? wurzel_schranke : nullptr;
+        t->davor = ebene == schranke_ebene ? schranke_vorher : nullptr;
         t->bb = bb;
         linie_kopieren(t->anfang.data(), zugliste);
         t->naechste.store(0, std::memory_order_relaxed);

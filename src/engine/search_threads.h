@@ -21,9 +21,10 @@ constexpr int unendlich = 1 << 30;
 extern constinit thread_local std::uint64_t gezaehlt;
 // Whether the hooks may be called: only on the thread that called bester_zug.
 extern constinit thread_local bool hooks_erlaubt;
-// While a worker searches a root move: the best value of the root moves before it, which
-// can grow while the move is searched.
-extern constinit thread_local const std::atomic<int>* wurzel_schranke;
+// While this thread searches a move of the root or of a split: the best value of the moves
+// before it, which can grow while the move is searched, and the level of the move's node.
+extern constinit thread_local const std::atomic<int>* schranke_vorher;
+extern constinit thread_local int schranke_ebene;
 
 inline void laeuft() {
     if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
