@@ -136,7 +136,9 @@
 // alpha to a value at or below the best of the moves before it in the order, so the move's value
 // still comes back exact whenever the merge would take it. When this makes the window empty, a
 // move before it has reached the split's beta, the split cuts off there at the latest, and the
-// node stops at once with a value that is never merged. A move whose alpha has reached its beta
+// node stops at once with a value that is never merged. On level 3 and deeper a split's move is
+// tested against its bound alone first and searched again with its window only when it beats
+// it, as in step 5a and for the same reasons. A move whose alpha has reached its beta
 // is not searched at all: a move before it in the order came back at or above the bound, and
 // the merge cuts off there at the latest, so the move is never merged; searched with that empty
 // window, its nodes would keep in the table bounds that nothing proves. Once no move is left to

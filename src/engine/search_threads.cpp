@@ -142,7 +142,18 @@ int teilung_arbeiten(teilung_t* t) {
                 const int schranke_ebene_alt = schranke_ebene;
                 schranke_vorher = &t->schranke[k];
                 schranke_ebene = t->ebene + 1;
-                wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+                if (t->ebene >= 3 && a + 1 < b) {
+                    // As in the loop of knoten: tested against the bound alone first.
+                    wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -(a + 1), -a, kind,
+                                   linie.data());
+                    if (wert > a && !abgebrochen(t)) {
+                        linie_mit(linie.data(), t->anfang.data(), t->zug[k]);
+                        wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind,
+                                       linie.data());
+                    }
+                } else {
+                    wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
+                }
                 schranke_vorher = schranke_vorher_alt;
                 schranke_ebene = schranke_ebene_alt;
             } else {
