@@ -128,18 +128,18 @@
 // alpha the node's alpha, the best merged so far and the best value returned by any earlier move
 // that is done: as for the root's moves, each of these is at or below the best of the moves before
 // k in the order, so the move's value comes back exact whenever it matters. The results are merged
-// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at level 1 the
-// root's shrinking bound); a cut-off gives the split up, and every thread working below it stops
-// and returns a value that is thrown away, never merged. Like a root move's node, the node of a
-// split's move reads again, before each of its own moves, the best value of the moves before it
-// that are done, and lowers its beta to it: as for the root's moves, this only raises the move's
-// alpha to a value at or below the best of the moves before it in the order, so the move's value
-// still comes back exact whenever the merge would take it. When this makes the window empty, a
-// move before it has reached the split's beta, the split cuts off there at the latest, and the
-// node stops at once with a value that is never merged. On level 3 and deeper a split's move is
-// tested against its bound alone first and searched again with its window only when it beats
-// it, as in step 5a and for the same reasons. A move whose alpha has reached its beta
-// is not searched at all: a move before it in the order came back at or above the bound, and
+// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at a node
+// whose own beta shrinks, see below, the beta as it is then); a cut-off gives the split up, and
+// every thread working below it stops and returns a value that is thrown away, never merged. Like a
+// root move's node, the node of a split's move reads again, before each of its own moves, the best
+// value of the moves before it that are done, and lowers its beta to it: as for the root's moves,
+// this only raises the move's alpha to a value at or below the best of the moves before it in the
+// order, so the move's value still comes back exact whenever the merge would take it. When this
+// makes the window empty, a move before it has reached the split's beta, the split cuts off there
+// at the latest, and the node stops at once with a value that is never merged. On level 3 and
+// deeper a split's move is tested against its bound alone first and searched again with its window
+// only when it beats it, as in step 5a and for the same reasons. A move whose alpha has reached its
+// beta is not searched at all: a move before it in the order came back at or above the bound, and
 // the merge cuts off there at the latest, so the move is never merged; searched with that empty
 // window, its nodes would keep in the table bounds that nothing proves. Once no move is left to
 // hand out, the split is closed: nobody joins it any more, and its owner, until the moves still
