@@ -344,6 +344,16 @@ inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta, int 
     }
 }
 
+int zug_wert(farbname_t farbe, int tiefe, int ebene, int a, int beta, bool pruefen,
+             const bitbrett_t& kind, const zug_t* anfang, const zug_t& zug, zug_t* linie) {
+    if (pruefen && a + 1 < beta) {
+        const int wert = -knoten(-farbe, tiefe - 1, ebene + 1, -(a + 1), -a, kind, linie);
+        if (wert <= a || weggeworfen()) return wert;
+        linie_mit(linie, anfang, zug);
+    }
+    return -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie);
+}
+
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
@@ -528,18 +538,12 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &z.zug[i]);
             const int a = best > alpha ? best : alpha;
-            if (ebene >= 3 && tiefe >= 2 && gesucht > 0 && a + 1 < beta) {
-                // Step 5a, a move after the first tested against the best so far alone, and
-                // searched again with the whole window when it beats it. Not in the first
-                // plies, where a search made twice costs the most.
-                wert = -knoten(-farbe, tiefe - 1, ebene + 1, -(a + 1), -a, kind, linie_kind.data());
-                if (wert > a && !weggeworfen()) {
-                    linie_mit(linie_kind.data(), zugliste, z.zug[i]);
-                    wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
-                }
-            } else {
-                wert = -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_kind.data());
-            }
+            // Step 5a, a move after the first tested against the best so far alone, and
+            // searched again with the whole window when it beats it. Not in the first plies,
+            // where a search made twice costs the most.
+            const bool pruefen = ebene >= 3 && tiefe >= 2 && gesucht > 0;
+            wert = zug_wert(farbe, tiefe, ebene, a, beta, pruefen, kind, zugliste, z.zug[i],
+                            linie_kind.data());
             gesucht++;
         }
         if (wert > best) {

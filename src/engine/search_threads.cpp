@@ -138,24 +138,10 @@ int teilung_arbeiten(teilung_t* t) {
             if (a < b) {
                 bitbrett_t kind = t->bb;
                 bitbrett_anwenden(&kind, &t->zug[k]);
-                const std::atomic<int>* const schranke_vorher_alt = schranke_vorher;
-                const int schranke_ebene_alt = schranke_ebene;
-                schranke_vorher = &t->schranke[k];
-                schranke_ebene = t->ebene + 1;
-                if (t->ebene >= 3 && a + 1 < b) {
-                    // As in the loop of knoten: tested against the bound alone first.
-                    wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -(a + 1), -a, kind,
-                                   linie.data());
-                    if (wert > a && !abgebrochen(t)) {
-                        linie_mit(linie.data(), t->anfang.data(), t->zug[k]);
-                        wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind,
-                                       linie.data());
-                    }
-                } else {
-                    wert = -knoten(-t->farbe, t->tiefe - 1, t->ebene + 1, -b, -a, kind, linie.data());
-                }
-                schranke_vorher = schranke_vorher_alt;
-                schranke_ebene = schranke_ebene_alt;
+                // As in the loop of knoten, tested against the bound alone first from level 3.
+                const schranke_setzen_t schranke(&t->schranke[k], t->ebene + 1);
+                wert = zug_wert(t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
+                                t->anfang.data(), t->zug[k], linie.data());
             } else {
                 wert = a;  // a move before it reached beta: the split cuts there, this is never merged
             }
@@ -253,12 +239,9 @@ void zug_suchen(int j) {
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
         bitbrett_anwenden(&kind, &w.zug[j]);
-        schranke_vorher = &w.schranke[j];
-        schranke_ebene = 1;
+        const schranke_setzen_t schranke(&w.schranke[j], 1);
         const int alpha = w.schranke[j].load(std::memory_order_relaxed);
         wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
-        schranke_vorher = nullptr;
-        schranke_ebene = -1;
     }
     {
         std::lock_guard<std::mutex> l(pool.m);

@@ -26,6 +26,22 @@ extern constinit thread_local bool hooks_erlaubt;
 extern constinit thread_local const std::atomic<int>* schranke_vorher;
 extern constinit thread_local int schranke_ebene;
 
+// Sets both for one scope, and puts back what was there before.
+struct schranke_setzen_t {
+    const std::atomic<int>* const alt = schranke_vorher;
+    const int alt_ebene = schranke_ebene;
+    schranke_setzen_t(const std::atomic<int>* schranke, int ebene) {
+        schranke_vorher = schranke;
+        schranke_ebene = ebene;
+    }
+    ~schranke_setzen_t() {
+        schranke_vorher = alt;
+        schranke_ebene = alt_ebene;
+    }
+    schranke_setzen_t(const schranke_setzen_t&) = delete;
+    schranke_setzen_t& operator=(const schranke_setzen_t&) = delete;
+};
+
 inline void laeuft() {
     if (hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
 }
@@ -52,6 +68,13 @@ void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z);
 // zugliste holds the line to the node and, when the value is exact, gets its continuation.
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste);
+
+// The value for the mover of the node (farbe, tiefe, ebene) of its move zug to kind, searched
+// with the window (a, beta). With pruefen, the move is tested against a alone first and
+// searched with the whole window only when it beats a. linie holds the line to kind and gets
+// its continuation; anfang, the line to the mover's node, starts it again for a second search.
+int zug_wert(farbname_t farbe, int tiefe, int ebene, int a, int beta, bool pruefen,
+             const bitbrett_t& kind, const zug_t* anfang, const zug_t& zug, zug_t* linie);
 
 // A node whose later moves are shared out to idle threads.
 struct teilung_t;
