@@ -1,8 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up what is missing, builds, and starts the game in a window.
+# Sets up what building and playing need, builds the game alone (in build-play, without the
+# tests and benchmarks) and starts it in a window.
 set -eu
 cd "$(dirname "$0")"
-./scripts/setup.sh
-./scripts/build.sh build
-exec ./build/glimmerwick --windowed "$@"
+./scripts/setup.sh play
+cmake -S . -B build-play -G Ninja -DGLIMMERWICK_TESTS=OFF -DGLIMMERWICK_BENCH=OFF >/dev/null
+cmake --build build-play --target glimmerwick
+exec ./build-play/glimmerwick --windowed "$@"

@@ -19,7 +19,7 @@ jobs=$(nproc)
 build=$PWD/build-$arch
 sysroot=$build/sysroot
 
-./scripts/setup.sh "g++-$triplet" qemu-user
+./scripts/setup.sh cross "g++-$triplet"
 
 # What the build links against, with everything it depends on, as Debian's packages of the
 # device's architecture. They are unpacked, never installed: libsdl1.2-dev of two
