@@ -14,6 +14,10 @@ import re
 import sys
 import tempfile
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from source_tree import source_files  # noqa: E402
+
 RANK = {"engine": 0, "gfx": 1, "font": 1, "gui": 2, "game": 3}
 TREES = ("src", "tests", "tools", "bench")
 # Where quoted includes are looked for besides the including file's own folder.
@@ -39,28 +43,26 @@ def resolve(root, path, name):
 
 def faults(root):
     found = []
-    for tree in TREES:
-        for folder, _, files in os.walk(os.path.join(root, tree)):
-            for f in sorted(files):
-                if not f.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.join(folder, f)
-                here = layer_of(root, path)
-                if here is None:
-                    continue
-                text = open(path, encoding="utf-8").read()
-                rel = os.path.relpath(path, root)
-                for name in QUOTED.findall(text):
-                    target = resolve(root, path, name)
-                    there = layer_of(root, target) if target else None
-                    if there is None:
-                        continue
-                    if there != here and RANK[there] >= RANK[here]:
-                        found.append(f'{rel}: "{name}" is in {there}, above or beside {here}')
-                if here == "engine" and tree == "src":
-                    for name in ANGLED.findall(text):
-                        if "/" in name or "." in name:
-                            found.append(f"{rel}: <{name}> is not the standard library")
+    for rel in source_files(root):
+        tree = rel.split("/")[0]
+        if tree not in TREES or not rel.endswith((".h", ".cpp")):
+            continue
+        path = os.path.join(root, rel)
+        here = layer_of(root, path)
+        if here is None:
+            continue
+        text = open(path, encoding="utf-8").read()
+        for name in QUOTED.findall(text):
+            target = resolve(root, path, name)
+            there = layer_of(root, target) if target else None
+            if there is None:
+                continue
+            if there != here and RANK[there] >= RANK[here]:
+                found.append(f'{rel}: "{name}" is in {there}, above or beside {here}')
+        if here == "engine" and tree == "src":
+            for name in ANGLED.findall(text):
+                if "/" in name or "." in name:
+                    found.append(f"{rel}: <{name}> is not the standard library")
     return found
 
 
@@ -78,6 +80,10 @@ def self_check():
         write("src/engine/search.cpp", '#include "gui/panel.h"\n#include <SDL.h>\n')
         write("tests/gfx/blit_test.cpp", '#include "font/font.h"\n')
         write("src/font/font.h", "\n")
+        # what configuring a build folder inside a layer's folder leaves there
+        write("src/gui/b/CMakeCache.txt", "")
+        write("src/gui/b/CMakeFiles/CompilerIdCXX/CMakeCXXCompilerId.cpp", '#include "game/x.h"\n')
+        write("src/game/x.h", "\n")
         got = faults(root)
         if len(got) != 3:
             return "expected 3 faults, found: " + "; ".join(got)
