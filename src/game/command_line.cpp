@@ -39,9 +39,10 @@ void print_help() {
         "else of $GLIMMERWICK_DATA (either one is then the only place), else of the first\n"
         "of these that has them:\n");
     // The folders in the order they are tried, each once.
-    const char* folders[path_count + 1];
+    const char* folders[path_count + 2];
     int n = 0;
     if (EXEPATH[0] != '\0') folders[n++] = EXEPATH.data();
+    if (SOURCEPATH[0] != '\0') folders[n++] = SOURCEPATH.data();
     for (int i = 0; i < path_count; i++) folders[n++] = PATH[i].data();
     for (int i = 0; i < n; i++) {
         bool repeated = false;

@@ -18,6 +18,7 @@
 std::array<char, datapath_size> USERPATH = {};
 const char* USERPATH_FROM = "";
 std::array<char, datapath_size> EXEPATH = {};
+std::array<char, datapath_size> SOURCEPATH = {};
 
 namespace {
 
@@ -27,6 +28,20 @@ bool set_path(std::array<char, datapath_size>* to, const char* text) {
     if (n >= to->size()) return false;
     memcpy(to->data(), text, n + 1);
     return true;
+}
+
+// The source tree, when the program (resolved) lies inside the build folder (resolved too).
+void find_source_tree(const char* exe) {
+    SOURCEPATH.fill('\0');
+#if defined(GLIMMERWICK_BUILD_TREE) && defined(GLIMMERWICK_SOURCE_TREE)
+    char build[4096];
+    if (realpath(GLIMMERWICK_BUILD_TREE, build) == nullptr) return;
+    const size_t n = strlen(build);
+    if (strncmp(exe, build, n) != 0 || exe[n] != '/') return;
+    if (!set_path(&SOURCEPATH, GLIMMERWICK_SOURCE_TREE)) SOURCEPATH.fill('\0');
+#else
+    (void)exe;
+#endif
 }
 
 }  // namespace
@@ -40,6 +55,7 @@ void FindDataFolderBesideProgram() {
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n <= 0) return;
     exe[n] = '\0';
+    find_source_tree(exe);
     char* slash = strrchr(exe, '/');
     if (slash == nullptr) return;
     *slash = '\0';
@@ -72,6 +88,7 @@ void FindDataFolders(const char* data_switch) {
     }
     USERPATH.fill('\0');
     EXEPATH.fill('\0');
+    SOURCEPATH.fill('\0');
     if (named != nullptr) {
         if (named[0] == '\0' || !set_path(&USERPATH, named)) {
             fprintf(stderr, "The data folder given by %s is %s\n", USERPATH_FROM,

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 // The install location of the pictures' folder, set by the build from the install prefix.
 #ifndef GLIMMERWICK_DATADIR
@@ -36,6 +37,13 @@ const char* open_failure(int err) {
     if (err == ENOENT || err == ENOTDIR) return "missing";
     if (err == EACCES || err == EPERM) return "unreadable";
     return strerror(err);
+}
+
+// What goes between a folder and a name in it: nothing when the folder ends in a slash
+// ("../"), so that no path shown has two.
+const char* separator(const char* dir) {
+    const size_t n = strlen(dir);
+    return n > 0 && dir[n - 1] == '/' ? "" : "/";
 }
 
 // The extension of a file name, the picture library's hint for formats without a signature.
@@ -132,7 +140,8 @@ void report_attempt(search_report_t* report, const char* path, const char* why) 
 // too long for the buffer is cut off and counts as not found.
 SDL_Surface* load_from_datapath(const char* datafile, bound_t bound, char* path, size_t size,
                                 search_report_t* report) {
-    const int n = snprintf(path, size, "%s/gfx/%s", DATAPATH.data(), datafile);
+    const int n = snprintf(path, size, "%s%sgfx/%s", DATAPATH.data(), separator(DATAPATH.data()),
+                           datafile);
     const char* why = "path too long";
     SDL_Surface* pic = nullptr;
     if (n >= 0 && static_cast<size_t>(n) < size) pic = load_regular_file(path, datafile, bound, &why);
@@ -147,7 +156,7 @@ SDL_Surface* load_from_datapath(const char* datafile, bound_t bound, char* path,
 }
 
 // Looks along the data directories: the one named by the user alone, or the install's
-// beside the program and then the fixed list.
+// beside the program, the source tree of a program in its build folder, then the fixed list.
 SDL_Surface* search(const char* datafile, bound_t bound, char* path, size_t size) {
     search_report_t report;
     SDL_Surface* loaded = load_from_datapath(datafile, bound, path, size, &report);
@@ -157,8 +166,9 @@ SDL_Surface* search(const char* datafile, bound_t bound, char* path, size_t size
                 USERPATH_FROM, report.text);
         exit(2);
     }
-    if (EXEPATH[0] != '\0') {
-        DATAPATH = EXEPATH;
+    for (const auto* beside : {&EXEPATH, &SOURCEPATH}) {
+        if (loaded != nullptr || (*beside)[0] == '\0') continue;
+        DATAPATH = *beside;
         loaded = load_from_datapath(datafile, bound, path, size, &report);
     }
     for (int i = 0; loaded == nullptr && i < path_count; ++i) {
@@ -184,7 +194,7 @@ bool picture_data_usable(const SDL_Surface* pic) {
 }
 
 void refuse_picture(const char* dir, const char* datafile, const char* why) {
-    fprintf(stderr, "Unusable picture %s/gfx/%s: %s\n", dir, datafile, why);
+    fprintf(stderr, "Unusable picture %s%sgfx/%s: %s\n", dir, separator(dir), datafile, why);
     exit(2);
 }
 

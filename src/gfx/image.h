@@ -32,12 +32,17 @@ extern const char* USERPATH_FROM;
 // Empty when it cannot be worked out.
 extern std::array<char, datapath_size> EXEPATH;
 
-// Works out EXEPATH from the running program's file and the install layout.
+// The source tree of the build folder the running program lies in, tried after EXEPATH:
+// a program started from its build folder finds the pictures wherever it is started from.
+// Empty for any other program, an installed one too.
+extern std::array<char, datapath_size> SOURCEPATH;
+
+// Works out EXEPATH from the running program's file and the install layout, and SOURCEPATH.
 void FindDataFolderBesideProgram();
 
 // Settles where pictures are looked for, before the first is loaded: the folder given
 // with --data (data_switch, may be null), else the one in GLIMMERWICK_DATA, else the
-// install's data folder beside the running program, then PATH. DATAPATH starts at the
+// install's data folder beside the running program, then the source tree, then PATH. DATAPATH starts at the
 // first of them. A named folder too long for the buffer ends the process with status 2.
 void FindDataFolders(const char* data_switch);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a command-line program: help and version, the data folder wherever the game
-is installed, faults that end start-up with one line, and no display.
+is installed or built, faults that end start-up with one line, and no display.
 
     command_line_test.py GAME BUILD_DIR SOURCE_DIR [EMULATOR...]
 
@@ -158,8 +158,27 @@ def installed_anywhere(scratch):
     check("installed under any prefix, started from any folder",
           alive and rc == 0 and err == "", repr((alive, rc, out, err)))
     r = subprocess.run(EMULATOR + [program, "--help"], capture_output=True, text=True, env=env())
-    check("--help names the install's own data folder",
-          os.path.realpath(prefix) in r.stdout, r.stdout)
+    check("--help names the install's own data folder, and not the source tree",
+          os.path.realpath(prefix) in r.stdout and SOURCE not in r.stdout, r.stdout)
+    shutil.rmtree(os.path.join(prefix, "share"))
+    r = subprocess.run(EMULATOR + [program], capture_output=True, text=True, cwd=elsewhere,
+                       env=env(SDL_VIDEODRIVER="dummy"), timeout=20)
+    check("an installed copy without its pictures never takes the source tree's, and names"
+          " the paths it tried without a doubled slash",
+          r.returncode == 2 and one_line(r.stderr, "Couldn't load ") and SOURCE not in r.stderr
+          and "../gfx/" in r.stderr and "//" not in r.stderr, repr(r))
+
+
+def build_tree_anywhere(scratch):
+    """The game of a build folder, started from another folder, takes the source tree's
+    pictures; its help says so."""
+    elsewhere = os.path.join(scratch, "other")
+    os.makedirs(elsewhere)
+    alive, rc, out, err = runs_until_closed([GAME], elsewhere, env(SDL_VIDEODRIVER="dummy"))
+    check("the build folder's game started from another folder finds the pictures",
+          alive and rc == 0 and err == "", repr((alive, rc, out, err)))
+    r = subprocess.run([GAME, "--help"], capture_output=True, text=True, cwd=elsewhere, env=env())
+    check("its --help names the source tree", f"  {SOURCE}\n" in r.stdout, r.stdout)
 
 
 def main():
@@ -171,6 +190,7 @@ def main():
         scale_and_pgn(scratch)
         no_display()
         installed_anywhere(scratch)
+        build_tree_anywhere(scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return 1 if failures else 0

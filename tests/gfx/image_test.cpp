@@ -41,10 +41,12 @@ class LoadImageTest : public testing::Test {
         DATAPATH = PATH[0];
         USERPATH.fill('\0');
         EXEPATH.fill('\0');
+        SOURCEPATH.fill('\0');
     }
     void TearDown() override {
         USERPATH.fill('\0');
         EXEPATH.fill('\0');
+        SOURCEPATH.fill('\0');
     }
     ScratchDir dir;
 };
@@ -128,14 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "inst/share"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The one line for a picture found nowhere names every folder tried, each once, and why.
+// The one line for a picture found nowhere names every folder tried, each once, and why,
+// with no doubled slash where a folder ends in one.
 TEST_F(LoadImageTest, MissingPictureNamesEveryPathTriedAndWhy) {
     write_picture("gfx/other.png", 2, 2);
     fs::create_directories("../gfx/nowhere.png");
     const std::string install = std::string(GLIMMERWICK_DATADIR) + "/gfx/nowhere.png (missing)";
     EXPECT_EXIT(LoadImage("nowhere.png"), testing::ExitedWithCode(2),
                 "^" + literal("Couldn't load nowhere.png: tried " + install +
-                              ", ./gfx/nowhere.png (missing), ..//gfx/nowhere.png (not a regular "
+                              ", ./gfx/nowhere.png (missing), ../gfx/nowhere.png (not a regular "
                               "file), Glimmerwick.app/Contents/Resources/gfx/nowhere.png (missing)") +
                     "\n$");
 }
@@ -231,6 +234,7 @@ class DataFolders : public testing::Test {
         unsetenv("GLIMMERWICK_DATA");
         USERPATH.fill('\0');
         EXEPATH.fill('\0');
+        SOURCEPATH.fill('\0');
         DATAPATH = PATH[0];
     }
 };
@@ -255,6 +259,15 @@ TEST_F(DataFolders, OtherwiseTheInstallBesideTheProgram) {
     const fs::path want = (program.parent_path() / GLIMMERWICK_DATA_FROM_BIN).lexically_normal();
     EXPECT_EQ(std::string(EXEPATH.data()), want.string());
     EXPECT_EQ(datapath(), want.string());
+}
+
+// This test program runs from its build folder: the source tree is looked in after the
+// install beside it (an installed program never looks there; the command-line test shows it).
+TEST_F(DataFolders, AProgramInItsBuildFolderLooksInTheSourceTree) {
+    FindDataFolders(nullptr);
+    EXPECT_STREQ(SOURCEPATH.data(), GLIMMERWICK_SOURCE_TREE);
+    FindDataFolders("/from/switch");
+    EXPECT_STREQ(SOURCEPATH.data(), "") << "a folder named by the user is the only one";
 }
 
 TEST_F(DataFolders, NamedFolderTooLongEndsWithStatus2) {
