@@ -74,6 +74,14 @@ def appstream(root):
     component = ET.parse(metainfo).getroot()
     check(component.get("type") == "desktop-application", "the metainfo is a desktop application")
     check(component.findtext("id") == APP_ID, "the metainfo's id is " + APP_ID)
+    controls = {c.text for c in component.iterfind("./recommends/control")} | {
+        c.text for c in component.iterfind("./supports/control")}
+    check(controls == {"pointing", "keyboard"}, f"the metainfo names the pointer and the keys: {controls}")
+    length = component.find("./requires/display_length")
+    check(length is not None and length.get("compare") == "ge" and length.text == "240",
+          "the metainfo asks for a display of 240 pixels at the least")
+    binaries = sorted(b.text for b in component.iterfind("./provides/binary"))
+    check(binaries == sorted(PROGRAMS), f"the metainfo provides both programs: {binaries}")
     launch = component.find("launchable")
     check(launch is not None and launch.get("type") == "desktop-id"
           and launch.text == APP_ID + ".desktop", "the metainfo launches the desktop entry")
