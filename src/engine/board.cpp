@@ -76,9 +76,9 @@ void newGame() {
     merke_brett = brett_start;
 }
 
-int hat_koenig(farbname_t farbe, const brett_t* brett_p) {
+int hat_koenig(farbname_t seite, const brett_t* brett_p) {
     for (int i = 0; i < 64; i++) {
-        if ((*brett_p)[i] == 6 * farbe) return 1;
+        if ((*brett_p)[i] == 6 * seite) return 1;
     }
     return 0;
 }

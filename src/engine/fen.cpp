@@ -35,12 +35,12 @@ void fen_platzierung(const brett_t* brett_p, fen_text_t* text) {
     platzierung(*brett_p, &s);
 }
 
-void fen_zeile(const brett_t* brett_p, farbname_t farbe, fen_text_t* text) {
+void fen_zeile(const brett_t* brett_p, farbname_t seite, fen_text_t* text) {
     const brett_t& b = *brett_p;
     schreiber s{text};
     platzierung(b, &s);
     s.zeichen(' ');
-    s.zeichen(farbe == weiss ? 'w' : 'b');
+    s.zeichen(seite == weiss ? 'w' : 'b');
     s.zeichen(' ');
     const int vorher = s.n;
     // White's rights first, the king's side before the queen's.

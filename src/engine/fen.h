@@ -12,7 +12,7 @@ using fen_text_t = std::array<char, 96>;
 // The placement field: uppercase white PNBRQK, lowercase black, digits for empty runs.
 void fen_platzierung(const brett_t* brett_p, fen_text_t* text);
 
-// A whole FEN line with farbe to move. The position has no memory, so the castling field
+// A whole FEN line with seite to move. The position has no memory, so the castling field
 // names what the board allows (king and rook on their start squares), there is never an en
 // passant square, and the counters are "0 1".
-void fen_zeile(const brett_t* brett_p, farbname_t farbe, fen_text_t* text);
+void fen_zeile(const brett_t* brett_p, farbname_t seite, fen_text_t* text);

@@ -7,7 +7,7 @@
 #include "board.h"
 #include "check.h"
 
-void zuglesbar_func(const zug_t* zug_p, farbname_t farbe, const brett_t* brett_p,
+void zuglesbar_func(const zug_t* zug_p, farbname_t seite, const brett_t* brett_p,
                     zug_lesbar_t* zuglesbar) {
     if (zug_p->von_x == -1) {
         (*zuglesbar)[0] = '\0';
@@ -19,7 +19,7 @@ void zuglesbar_func(const zug_t* zug_p, farbname_t farbe, const brett_t* brett_p
     const char zugart = brett_copy[feld(zug_p->nach_x, zug_p->nach_y)] != 0 ? '*' : '-';
     anwenden(&brett_copy, zug_p);
     zug_t dummy_zug{};
-    const int r = im_schach(-farbe, &brett_copy, &dummy_zug);
+    const int r = im_schach(-seite, &brett_copy, &dummy_zug);
     const char schach = (r == 1 || r == -1) ? '+' : ' ';
     const char schachmatt = r == -1 ? '+' : ' ';
     std::snprintf(zuglesbar->data(), zuglesbar->size(), "%c%c%i%c%c%i%c%c", bild_c,

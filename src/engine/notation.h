@@ -4,6 +4,6 @@
 
 #include "types.h"
 
-// Writes the notation of the move that farbe makes on the position before it.
-void zuglesbar_func(const zug_t* zug_p, farbname_t farbe, const brett_t* brett_p,
+// Writes the notation of the move that seite makes on the position before it.
+void zuglesbar_func(const zug_t* zug_p, farbname_t seite, const brett_t* brett_p,
                     zug_lesbar_t* zuglesbar);

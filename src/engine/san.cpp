@@ -113,7 +113,7 @@ bool passt(const san_teile& t, const zug_t& z, const brett_t& b) {
 
 }  // namespace
 
-void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, san_t* san) {
+void san_schreiben(const zug_t* zug, farbname_t seite, const brett_t* brett_p, san_t* san) {
     text_schreiber s{san};
     if (zug->von_x == -1) return;
     const zug_t& z = *zug;
@@ -128,7 +128,7 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
             linie = schlag;
         } else {
             s.zeichen(san_buchstaben[std::abs(code)]);
-            unterscheidung(z, farbe, b, &linie, &reihe);
+            unterscheidung(z, seite, b, &linie, &reihe);
         }
         if (linie) s.zeichen(static_cast<char>('a' + z.von_x));
         if (reihe) s.zeichen(static_cast<char>('8' - z.von_y));
@@ -140,18 +140,18 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
     brett_t danach = b;
     anwenden(&danach, zug);
     zug_t egal{};
-    const int r = im_schach(-farbe, &danach, &egal);
+    const int r = im_schach(-seite, &danach, &egal);
     if (r == -1) s.zeichen('#');
     if (r == 1) s.zeichen('+');
 }
 
-san_lesen_t san_lesen(std::string_view text, farbname_t farbe, const brett_t* brett_p,
+san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p,
                       zug_t* zug) {
     san_teile t;
     if (!teile_lesen(text, &t)) return san_lesen_t::unlesbar;
     const brett_t& b = *brett_p;
     zugliste_t zuege;
-    const int n = zuege_erzeugen(brett_p, farbe, &zuege);
+    const int n = zuege_erzeugen(brett_p, seite, &zuege);
     int treffer = 0;
     for (int i = 0; i < n; i++) {
         if (!passt(t, zuege[i], b)) continue;

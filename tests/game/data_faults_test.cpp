@@ -284,8 +284,8 @@ std::vector<std::string> every_file() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingInTurn, testing::ValuesIn(every_file()),
-                         [](const auto& info) {
-                             std::string name = info.param.substr(0, info.param.find('.'));
+                         [](const auto& p) {
+                             std::string name = p.param.substr(0, p.param.find('.'));
                              std::erase(name, '-');
                              return name;
                          });

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a.png", "b.png", "c.png"},
                    {"EXEPATH", ".", "EXEPATH"},
                    "inst/share"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The one line for a picture found nowhere names every folder tried, each once, and why.
 TEST_F(LoadImageTest, MissingPictureNamesEveryPathTriedAndWhy) {
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         NotAPicture{"Device", [] { fs::create_symlink("/dev/zero", "gfx/x.png"); },
                     "not a regular file"},
         NotAPicture{"DanglingLink", [] { fs::create_symlink("gone.png", "gfx/x.png"); }, "missing"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Root reads every file, so as root the search runs as the user nobody.
 TEST_F(LoadImageTest, UnreadablePictureSaysSo) {

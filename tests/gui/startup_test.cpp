@@ -118,8 +118,8 @@ TEST_P(InitGuiMissing, FirstMissingFileEndsWithStatus2) {
 INSTANTIATE_TEST_SUITE_P(Files, InitGuiMissing,
                          testing::Values("black.png", "white.png", "springer.png", "anim15.png",
                                          "SmallStone.png", "StoneFont.png"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& p) {
+                             std::string name = p.param;
                              return name.substr(0, name.find('.'));
                          });
 
