@@ -141,11 +141,14 @@ TEST(Pgn, EveryPositionReadsBackEqual) {
         EXPECT_EQ(sp.start, start);
         EXPECT_EQ(sp.ergebnis, gewinner == weiss ? "1-0" : gewinner == schwarz ? "0-1" : "1/2-1/2");
         ASSERT_EQ(sp.zuege.size(), stellungen.size()) << text;
+        brett_t b = sp.start;
         for (size_t i = 0; i < stellungen.size(); i++) {
-            EXPECT_EQ(sp.zuege[i].danach, stellungen[i]) << "game " << spiel_nr << " move " << i;
+            anwenden(&b, &sp.zuege[i].zug);
+            EXPECT_EQ(b, stellungen[i]) << "game " << spiel_nr << " move " << i;
             const zug_t z{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
             EXPECT_EQ(sp.zuege[i].zug, z);
         }
+        EXPECT_EQ(sp.ende, b);
         for (const std::string& zeile : [&] {
                  std::vector<std::string> z;
                  std::stringstream s(text);

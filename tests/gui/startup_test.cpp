@@ -33,7 +33,7 @@ void write_strip(const fs::path& file) {
         SDL_Rect px = {static_cast<Sint16>(x), 0, 1, 1};
         SDL_FillRect(s, &px, SDL_MapRGB(s->format, 255, 0, 255));
     }
-    ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
+    ASSERT_TRUE(save_png(s, file)) << file;
     SDL_FreeSurface(s);
 }
 

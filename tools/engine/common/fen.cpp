@@ -50,13 +50,19 @@ std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite
     if (platz.empty()) return "empty position";
     if (x != 8) return "rank " + std::to_string(8 - y) + " does not add up to 8 squares";
     if (y != 7) return "too few ranks";
-    int weisse = 0, schwarze = 0;
+    int weisse = 0, schwarze = 0, weisse_koenige = 0, schwarze_koenige = 0;
     for (int p : b) {
         weisse += p > 0;
         schwarze += p < 0;
+        weisse_koenige += p == koenig_code;
+        schwarze_koenige += p == -koenig_code;
     }
     if (weisse > figuren_max_anzahl || schwarze > figuren_max_anzahl) {
         return "more than 16 pieces of one colour";
+    }
+    // A side has one king, or none once its king is gone and the game is over.
+    if (weisse_koenige > 1 || schwarze_koenige > 1) {
+        return std::string("more than one ") + (weisse_koenige > 1 ? "white" : "black") + " king";
     }
 
     if (!rest.empty()) {
