@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/pgn.h"
+#include "engine/notation/pgn.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "engine/san.h"
+#include "engine/notation/san.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/bench_positions.h"
-#include "common/fen.h"
+#include "engine/notation/fen.h"
 #include "engine/bitbrett.h"
 #include "engine/board.h"
 #include "engine/computer.h"

@@ -10,7 +10,7 @@
 #include "gui/gui.h"
 #include "gui/ui_state.h"
 #include "engine/message.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "pgn.h"
 #include "record.h"
 

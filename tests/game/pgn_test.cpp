@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Games saved as PGN: the text the game writes, every position read back equal, and a file
-// that cannot be written.
+// Games saved as PGN: the text the game appends, with its players, date and result, and a
+// file that cannot be written. That games read back to the same positions is the notation's
+// own test.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -10,18 +11,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
-#include "common/pgn.h"
-#include "engine/apply.h"
 #include "engine/board.h"
-#include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/pgn.h"
 #include "fake_gui.h"
-#include "game/game_end.h"
 #include "game/pgn.h"
-#include "game/record.h"
 #include "gui/ui_state.h"
 
 namespace fs = std::filesystem;
@@ -51,37 +46,6 @@ struct temp_datei {
                      std::to_string(std::rand()) + ".pgn");
     ~temp_datei() { fs::remove(pfad); }
 };
-
-// The positions of a game played by random moves from start, recorded as the turn loop does.
-std::vector<brett_t> zufallsspiel(const brett_t& start, std::mt19937* zufall, int* gewinner) {
-    history[0].von_x = -1;
-    std::vector<brett_t> stellungen;
-    brett_t b = start;
-    farbname_t seite = weiss;
-    spielstand_t stand;
-    while ((stand = spielstand(&b, seite)) == spielstand_t::laeuft && stellungen.size() < 300) {
-        zugliste_t zuege;
-        const int n = zuege_erzeugen(&b, seite, &zuege);
-        const zug_t z = zuege[(*zufall)() % n];
-        zug_lesbar_t text;
-        zuglesbar_func(&z, seite, &b, &text);
-        history_anhaengen(&z, &text, 0);
-        anwenden(&b, &z);
-        stellungen.push_back(b);
-        seite = -seite;
-    }
-    *gewinner = sieger(&b, -seite, stand);
-    return stellungen;
-}
-
-// The back ranks shuffled as the menu's "type random" does.
-brett_t gemischt(std::mt19937* zufall) {
-    brett_t b = brett_start;
-    for (const int erstes : {0, 56}) {
-        for (int i = 0; i < 100; i++) std::swap(b[erstes + (*zufall)() % 8], b[erstes + (*zufall)() % 8]);
-    }
-    return b;
-}
 
 }  // namespace
 
@@ -121,46 +85,6 @@ TEST(Pgn, TheGameAppendsEachFinishedGame) {
     EXPECT_EQ(spiele[1].start, merke_brett);
     EXPECT_NE(lesen(datei.pfad).find("[White \"Glimmerwick (difficulty 2)\"]\n[Black \"Human\"]"),
               std::string::npos);
-}
-
-TEST(Pgn, EveryPositionReadsBackEqual) {
-    newGame();
-    std::mt19937 zufall(11);
-    int zuege = 0, mit_fen = 0;
-    for (int spiel_nr = 0; spiel_nr < 120; spiel_nr++) {
-        const brett_t start = spiel_nr % 2 ? gemischt(&zufall) : brett_start;
-        int gewinner = 0;
-        const std::vector<brett_t> stellungen = zufallsspiel(start, &zufall, &gewinner);
-        const std::string text = pgn_text(start, spiel_nr % 3 ? 1 : -1, spiel_nr % 7, gewinner,
-                                          "2024.05.06");
-        mit_fen += text.find("[FEN ") != std::string::npos;
-        std::vector<pgn_spiel_t> spiele;
-        ASSERT_EQ(pgn_lesen(text, 0, &spiele), "") << text;
-        ASSERT_EQ(spiele.size(), 1u);
-        const pgn_spiel_t& sp = spiele[0];
-        EXPECT_EQ(sp.start, start);
-        EXPECT_EQ(sp.ergebnis, gewinner == weiss ? "1-0" : gewinner == schwarz ? "0-1" : "1/2-1/2");
-        ASSERT_EQ(sp.zuege.size(), stellungen.size()) << text;
-        brett_t b = sp.start;
-        for (size_t i = 0; i < stellungen.size(); i++) {
-            anwenden(&b, &sp.zuege[i].zug);
-            EXPECT_EQ(b, stellungen[i]) << "game " << spiel_nr << " move " << i;
-            const zug_t z{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
-            EXPECT_EQ(sp.zuege[i].zug, z);
-        }
-        EXPECT_EQ(sp.ende, b);
-        for (const std::string& zeile : [&] {
-                 std::vector<std::string> z;
-                 std::stringstream s(text);
-                 for (std::string l; std::getline(s, l);) z.push_back(l);
-                 return z;
-             }()) {
-            EXPECT_LT(zeile.size(), 80u) << zeile;
-        }
-        zuege += static_cast<int>(stellungen.size());
-    }
-    EXPECT_GT(zuege, 5000);
-    EXPECT_GT(mit_fen, 50);
 }
 
 TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "common/bench_positions.h"
-#include "common/fen.h"
-#include "common/pgn.h"
-#include "common/quote.h"
+#include "engine/notation/fen.h"
+#include "engine/notation/pgn.h"
+#include "engine/notation/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -22,9 +22,9 @@
 #include "engine/eval.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "engine/perft.h"
-#include "engine/san.h"
+#include "engine/notation/san.h"
 #include "engine/search.h"
 #include "options.h"
 
@@ -213,9 +213,12 @@ int befehl_replay(const optionen_t& o) {
                      warum.c_str());
         return 2;
     }
+    const auto nachlesen = [fd](char* puffer, size_t n) {
+        return static_cast<long>(read(fd, puffer, n));
+    };
     int anzahl = 0;
     pgn_quelle_t quelle;
-    quelle.fd = fd;
+    quelle.nachlesen = nachlesen;
     std::string fehler = pgn_lesen(&quelle, o.spiel, [&](int nr, const pgn_spiel_t&) {
         anzahl = nr;
         return true;
@@ -228,7 +231,7 @@ int befehl_replay(const optionen_t& o) {
     }
     if (fehler.empty()) {
         quelle = pgn_quelle_t{};
-        quelle.fd = fd;
+        quelle.nachlesen = nachlesen;
         fehler = pgn_lesen(&quelle, o.spiel, [&](int nr, const pgn_spiel_t& sp) {
             if (o.spiel == 0) std::printf("game %d\n", nr);
             if (o.spiel == 0 || nr == o.spiel) spiel_zeigen(sp);

@@ -3,15 +3,14 @@
 
 #include <cstdlib>
 
-#include "apply.h"
-#include "board.h"
-#include "check.h"
-#include "movegen.h"
-#include "text_buffer.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/check.h"
+#include "engine/movegen.h"
+#include "engine/text_buffer.h"
+#include "letters.h"
 
 namespace {
-
-constexpr char san_buchstaben[] = " PBNRQK";  // by piece magnitude; a pawn writes none
 
 // A king's step of two columns is castling: the move generator makes no other.
 bool ist_rochade(const zug_t& z, int code) {
@@ -60,7 +59,7 @@ struct san_teile {
 
 int art_von(char c) {
     for (int i = 2; i <= 6; i++) {
-        if (san_buchstaben[i] == c) return i;
+        if (figur_buchstaben[i] == c) return i;
     }
     return 0;
 }
@@ -127,7 +126,7 @@ void san_schreiben(const zug_t* zug, farbname_t seite, const brett_t* brett_p, s
         if (std::abs(code) == bauer_code) {
             linie = schlag;
         } else {
-            s.zeichen(san_buchstaben[std::abs(code)]);
+            s.zeichen(figur_buchstaben[std::abs(code)]);
             unterscheidung(z, seite, b, &linie, &reihe);
         }
         if (linie) s.zeichen(static_cast<char>('a' + z.von_x));

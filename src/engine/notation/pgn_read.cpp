@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pgn.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "common/fen.h"
-#include "common/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "engine/san.h"
+#include "fen.h"
+#include "quote.h"
+#include "san.h"
 
 namespace {
 
@@ -76,11 +74,11 @@ struct leser_t {
     bool da() {
         if (!fehler.empty()) return false;
         if (i < q->text.size()) return true;
-        if (q->fd < 0) return false;
+        if (!q->nachlesen) return false;
         q->puffer.resize(65536);
-        ssize_t n;
+        long n;
         do {
-            n = read(q->fd, q->puffer.data(), q->puffer.size());
+            n = q->nachlesen(q->puffer.data(), q->puffer.size());
         } while (n < 0 && errno == EINTR);
         if (n < 0) {
             fehler = std::string("cannot read on: ") + std::strerror(errno);
@@ -94,7 +92,7 @@ struct leser_t {
 
     // Starts the reading: a text in memory is looked over whole; a UTF-8 mark is passed by.
     void beginnen() {
-        if (q->fd < 0 && !pruefen(q->text)) return;
+        if (!q->nachlesen && !pruefen(q->text)) return;
         if (da() && q->text.substr(0, 3) == "\xef\xbb\xbf") i = 3;
     }
 
@@ -223,13 +221,6 @@ bool ist_ergebnis(std::string_view t) {
     return false;
 }
 
-const std::string* tag_wert(const pgn_spiel_t& sp, std::string_view name) {
-    for (const auto& [n, w] : sp.tags) {
-        if (n == name) return &w;
-    }
-    return nullptr;
-}
-
 // One game: its tags, its start position, its moves and its result.
 struct spiel_leser_t {
     leser_t* l = nullptr;
@@ -268,7 +259,7 @@ struct spiel_leser_t {
             bool bekannt = false;
             for (auto n : bekannte_tags) bekannt = bekannt || n == name;
             if (!bekannt) return spiel() + ": unknown tag [" + gekuerzt(name) + "]";
-            if (tag_wert(sp, name)) return spiel() + ": the tag [" + name + "] twice";
+            if (pgn_tag(sp, name)) return spiel() + ": the tag [" + name + "] twice";
             sp.tags.emplace_back(name, wert);
             lies();
         }
@@ -276,42 +267,24 @@ struct spiel_leser_t {
     }
 
     std::string start_lesen() {
-        const std::string* variante = tag_wert(sp, "Variant");
-        if (variante && *variante != "Glimmerwick") {
+        const std::string* variante = pgn_tag(sp, "Variant");
+        if (variante && *variante != pgn_variante) {
             return spiel() + ": a game of the variant " + zitiert(gekuerzt(*variante)) +
-                   ", not of Glimmerwick";
+                   ", not of " + std::string(pgn_variante);
         }
-        const std::string* setup = tag_wert(sp, "SetUp");
-        const std::string* fen = tag_wert(sp, "FEN");
+        const std::string* setup = pgn_tag(sp, "SetUp");
+        const std::string* fen = pgn_tag(sp, "FEN");
         sp.start = brett_start;
         if (setup && *setup != "0" && *setup != "1") return spiel() + ": SetUp must be 0 or 1";
         if (fen && !(setup && *setup == "1")) return spiel() + ": a FEN tag needs [SetUp \"1\"]";
         if (setup && *setup == "1") {
             if (!fen) return spiel() + ": [SetUp \"1\"] needs a FEN tag";
-            bool gegeben = false;
-            const std::string fehler = fen_lesen(*fen, &sp.start, &sp.am_zug, &gegeben);
+            fen_stellung_t st;
+            const std::string fehler = fen_lesen(*fen, &st);
             if (!fehler.empty()) return spiel() + ": bad FEN: " + fehler;
-            // The sixth field, when given, numbers the first move.
-            size_t felder = 0, pos = 0;
-            std::string letztes;
-            while (pos < fen->size()) {
-                while (pos < fen->size() && (*fen)[pos] == ' ') pos++;
-                if (pos == fen->size()) break;
-                const size_t ende = fen->find(' ', pos);
-                letztes = fen->substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-                felder++;
-                pos = ende == std::string::npos ? fen->size() : ende;
-            }
-            if (felder == 6) {
-                int n = 0;
-                for (char c : letztes) {
-                    if (!std::isdigit(static_cast<unsigned char>(c)) || n > 10000) {
-                        return spiel() + ": bad FEN: the move number must be a number";
-                    }
-                    n = n * 10 + (c - '0');
-                }
-                nummer = n < 1 ? 1 : n;
-            }
+            sp.start = st.brett;
+            sp.am_zug = st.seite;
+            sp.erste_nummer = nummer = st.zugnummer;
         }
         b = sp.start;
         return {};
@@ -412,7 +385,7 @@ struct spiel_leser_t {
         if (fehler.empty()) fehler = start_lesen();
         if (fehler.empty()) fehler = zuege_lesen();
         if (!fehler.empty()) return fehler;
-        const std::string* result = tag_wert(sp, "Result");
+        const std::string* result = pgn_tag(sp, "Result");
         if (result && *result != sp.ergebnis) {
             return spiel() + ": ends in " + sp.ergebnis + " but its Result tag says " + *result;
         }
@@ -431,15 +404,15 @@ struct spiel_leser_t {
     // record is a draw; anything else a game still going on.
     const char* erreichtes_ergebnis() const {
         const farbname_t seite = am_zug();
-        const auto sieg = [](farbname_t f) { return f == weiss ? "1-0" : "0-1"; };
+        const char* remis = pgn_ergebnis(0);
         if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
-            if (hat_koenig(-seite, &b)) return sieg(-seite);
-            if (hat_koenig(seite, &b)) return sieg(seite);
-            return "1/2-1/2";
+            if (hat_koenig(-seite, &b)) return pgn_ergebnis(-seite);
+            if (hat_koenig(seite, &b)) return pgn_ergebnis(seite);
+            return remis;
         }
         zugliste_t zuege;
-        if (zuege_erzeugen(&b, seite, &zuege) == 0) return "1/2-1/2";
-        if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) return "1/2-1/2";
+        if (zuege_erzeugen(&b, seite, &zuege) == 0) return remis;
+        if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) return remis;
         return "*";
     }
 };

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "types.h"
+#include "engine/types.h"
 
 // Room for the longest SAN this game writes ("Qa1xb2#", "O-O-O+") and its end.
 using san_t = std::array<char, 12>;
