@@ -22,7 +22,7 @@ int code_von(char c) {
 }  // namespace
 
 std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite_p,
-                      bool* seite_gegeben_p) {
+                      bool* seite_gegeben_p, bool koenige_frei) {
     *seite_gegeben_p = false;
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     const size_t ende = text.find(' ');
@@ -61,7 +61,7 @@ std::string fen_lesen(std::string_view text, brett_t* brett_p, farbname_t* seite
         return "more than 16 pieces of one colour";
     }
     // A side has one king, or none once its king is gone and the game is over.
-    if (weisse_koenige > 1 || schwarze_koenige > 1) {
+    if (!koenige_frei && (weisse_koenige > 1 || schwarze_koenige > 1)) {
         return std::string("more than one ") + (weisse_koenige > 1 ? "white" : "black") + " king";
     }
 
