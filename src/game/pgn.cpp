@@ -47,13 +47,50 @@ std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieg
     return pgn_schreiben(spiel);
 }
 
+namespace {
+
+// Opens the file to append to, as pictures are opened: without blocking (a FIFO without a
+// reader would wait for ever), and only when it is a regular file. -1 with *fehler set else.
+int oeffnen(const char* datei, struct stat* vorher, int* fehler) {
+    if (stat(datei, vorher) == 0 && !S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+        return -1;
+    }
+    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 || fstat(fd, vorher) != 0) {
+        *fehler = errno;
+    } else if (!S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Whether the file ends in the middle of a line (a file edited by hand may). Looked at
+// through a descriptor of its own: the one appended through cannot read.
+bool endet_ohne_zeilenende(const char* datei, off_t laenge) {
+    if (laenge <= 0) return false;
+    const int fd = open(datei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char letztes = '\n';
+    const bool mitten = pread(fd, &letztes, 1, laenge - 1) == 1 && letztes != '\n';
+    close(fd);
+    return mitten;
+}
+
+}  // namespace
+
 bool pgn_anhaengen(const char* datei, const std::string& text) {
-    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     struct stat vorher {};
-    int fehler = fd < 0 ? errno : 0;
-    if (fd >= 0 && fstat(fd, &vorher) != 0) fehler = errno;
-    for (size_t geschrieben = 0; fehler == 0 && geschrieben < text.size();) {
-        const ssize_t n = write(fd, text.data() + geschrieben, text.size() - geschrieben);
+    int fehler = 0;
+    const int fd = oeffnen(datei, &vorher, &fehler);
+    // A game starts on a line of its own, after a blank one.
+    const std::string ganz = fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
+    for (size_t geschrieben = 0; fehler == 0 && geschrieben < ganz.size();) {
+        const ssize_t n = write(fd, ganz.data() + geschrieben, ganz.size() - geschrieben);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             fehler = n < 0 ? errno : EIO;
@@ -65,7 +102,7 @@ bool pgn_anhaengen(const char* datei, const std::string& text) {
     if (fd >= 0 && close(fd) != 0 && fehler == 0) fehler = errno;
     if (fehler == 0) return true;
     std::fprintf(stderr, "glimmerwick: cannot save the game in %s: %s\n", datei,
-                 std::strerror(fehler));
+                 fehler < 0 ? "not a regular file" : std::strerror(fehler));
     return false;
 }
 

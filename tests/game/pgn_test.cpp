@@ -4,6 +4,7 @@
 // own test.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -94,9 +95,10 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
               "glimmerwick: cannot save the game in /nonexistent-folder/games.pgn: No such file "
               "or directory\n");
     testing::internal::CaptureStderr();
+    // Only a regular file is written: a device or a FIFO could refuse, block or swallow it.
     EXPECT_FALSE(pgn_anhaengen("/dev/full", "1. e4 *\n"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "glimmerwick: cannot save the game in /dev/full: No space left on device\n");
+              "glimmerwick: cannot save the game in /dev/full: not a regular file\n");
 
     // A disk that fills up in the middle of a game: the part written comes out again.
     temp_datei datei;
@@ -131,4 +133,34 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
     EXPECT_NE(record.find(" white wins!\n"), std::string::npos);
     EXPECT_EQ(end_game, 1);
     EXPECT_EQ(zeiger_an, 1);
+}
+
+// A file that ends in the middle of a line (edited by hand): the next game starts on a line
+// of its own after a blank one, and both read back.
+TEST(Pgn, AGameStartsOnALineOfItsOwn) {
+    newGame();
+    temp_datei datei;
+    const std::string alt = "[Event \"old\"]\n\n1. e4 *";
+    std::ofstream(datei.pfad) << alt;
+    ASSERT_TRUE(pgn_anhaengen(datei.pfad.c_str(), "[Event \"new\"]\n\n1. d4 *\n\n"));
+    EXPECT_EQ(lesen(datei.pfad), alt + "\n\n[Event \"new\"]\n\n1. d4 *\n\n");
+    ASSERT_TRUE(pgn_anhaengen(datei.pfad.c_str(), "[Event \"third\"]\n\n*\n\n"));
+    std::vector<pgn_spiel_t> spiele;
+    ASSERT_EQ(pgn_lesen(lesen(datei.pfad), 0, &spiele), "");
+    EXPECT_EQ(spiele.size(), 3u);
+}
+
+// Anything but a regular file is refused at once with one line: a FIFO without a reader
+// would block the game for good, and one with a reader or a device takes the game nowhere.
+TEST(Pgn, OnlyARegularFileIsWritten) {
+    const fs::path ordner = fs::temp_directory_path() / ("glimmerwick-pgn-" + std::to_string(getpid()));
+    fs::create_directories(ordner);
+    ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
+    for (const fs::path& p : {ordner / "fifo", ordner, fs::path("/dev/null")}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(pgn_anhaengen(p.c_str(), "1. e4 *\n"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "glimmerwick: cannot save the game in " + p.string() + ": not a regular file\n");
+    }
+    fs::remove_all(ordner);
 }

@@ -49,10 +49,15 @@ int befehl_moves(const optionen_t& o) {
     return 0;
 }
 
-// A long count tells how far it is, on standard error.
+// A long count tells how far it is, on standard error, with the time it will still take if
+// the parts left take as long as those done did.
 void perft_meldung(int fertig, int teile, std::uint64_t blaetter, double sekunden) {
-    std::fprintf(stderr, "perft: %d of %d parts, %llu leaves, %.0f s\n", fertig, teile,
-                 static_cast<unsigned long long>(blaetter), sekunden);
+    char rest[48] = "time left not known yet";
+    if (fertig > 0) {
+        std::snprintf(rest, sizeof rest, "about %.0f s left", sekunden * (teile - fertig) / fertig);
+    }
+    std::fprintf(stderr, "perft: %d of %d parts, %llu leaves, %.0f s, %s\n", fertig, teile,
+                 static_cast<unsigned long long>(blaetter), sekunden, rest);
 }
 
 int befehl_perft(const optionen_t& o) {
