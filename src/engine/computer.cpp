@@ -9,7 +9,6 @@
 #include "message.h"
 #include "search.h"
 
-such_hooks_t such_hooks;
 linie_t zukunft_letzte{{{-1, 0, 0, 0}}};
 
 void computer_zug(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
