@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/fen.h"
+#include "engine/notation/fen.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -20,7 +20,7 @@
 #include "engine/eval.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "engine/perft.h"
 #include "engine/search.h"
 #include "options.h"

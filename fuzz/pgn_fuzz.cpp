@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/pgn.h"
+#include "engine/notation/pgn.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "engine/san.h"
+#include "engine/notation/san.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ void check_game(const pgn_spiel_t& sp) {
         if (san_lesen(san.data(), z.seite, &b, &zurueck) != san_lesen_t::gefunden || !(zurueck == z.zug))
             fail("SAN that does not read back");
         anwenden(&b, &z.zug);
-        if (b != z.danach) fail("a position after a move that the move does not give");
     }
+    if (b != sp.ende) fail("a last position that the moves do not give");
+    if (static_cast<int>(sp.zuege.size()) > pgn_zuege_max) fail("a game longer than a game can be");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzing picture loading as the game does it: any bytes through SDL_image (IMG_Load_RW
-// from memory, which goes by the content like IMG_Load of a file), converted with
-// SDL_DisplayFormatAlpha, the white piece made with White, both drawn onto the screen.
-// Between loading and converting, LoadImage's test of the loaded pixel data.
+// Fuzzing picture loading as the game does it: any bytes read from memory by ReadPicture
+// (the reading of LoadImage, with its tests of the format, the size and the pixel data),
+// converted with SDL_DisplayFormatAlpha, the white piece made with White, both drawn onto
+// the screen.
 //
 // The checksums of a PNG's chunks are put right before loading, so that a mutated picture
 // is read for its content instead of being turned away for its checksum.
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) fail(SDL_GetError());
     Screen = SDL_SetVideoMode(320, 240, 32, 0);
     if (Screen == nullptr) fail(SDL_GetError());
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF);  // keeps the decoders loaded
+    IMG_Init(IMG_INIT_PNG);  // keeps the decoder loaded
     return 0;
 }
 
@@ -100,12 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fix_png_checksums(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (rw == nullptr) return 0;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
-    if (loaded == nullptr) return 0;
-    if (!picture_data_usable(loaded)) {  // LoadImage refuses it here
-        SDL_FreeSurface(loaded);
+    const picture_read_t read = ReadPicture(rw, font_strip_max_w, picture_max);
+    if (read.pic == nullptr) {
+        if (read.why == nullptr) fail("no picture and no reason");
         return 0;
     }
+    SDL_Surface* loaded = read.pic;
     SDL_Surface* picture = SDL_DisplayFormatAlpha(loaded);
     SDL_FreeSurface(loaded);
     if (picture == nullptr) return 0;

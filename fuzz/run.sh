@@ -12,13 +12,15 @@ build=$1
 seconds=$2
 shift 2
 targets=${*:-"font_fuzz picture_fuzz engine_cli_fuzz pgn_fuzz"}
+root=$(cd "$here/.." && pwd)
 
 generator=""
 command -v ninja >/dev/null 2>&1 && generator="-G Ninja"
 mkdir -p "$build"
 # shellcheck disable=SC2086
-if ! { cmake -S "$here" -B "$build" $generator -DCMAKE_CXX_COMPILER=clang++ &&
-       cmake --build "$build" -j "$(nproc)"; } >"$build/build.log" 2>&1; then
+if ! { cmake -S "$root" -B "$build" $generator -DCMAKE_CXX_COMPILER=clang++ -DGLIMMERWICK_FUZZ=ON \
+             -DGLIMMERWICK_TESTS=OFF -DGLIMMERWICK_BENCH=OFF &&
+       cmake --build "$build" -j "${GLIMMERWICK_JOBS:-$(nproc)}" --target $targets; } >"$build/build.log" 2>&1; then
     tail -40 "$build/build.log"
     echo "building the fuzz targets FAILED (log: $build/build.log)"
     exit 1

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/bench_positions.h"
-#include "common/fen.h"
+#include "engine/notation/fen.h"
 #include "engine/bitbrett.h"
 #include "engine/board.h"
 #include "engine/computer.h"
@@ -152,19 +152,19 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_ZuegeErzeugen", BM_ZuegeErzeugen)->DenseRange(0, anzahl - 1);
     benchmark::RegisterBenchmark("BM_ZuegeErzeugenSchnell", BM_ZuegeErzeugenSchnell)->DenseRange(0, anzahl - 1);
     const int threads = such_threads_wirksam();
-    for (int tiefe = 5; tiefe <= 7; tiefe++) {
+    for (int suchtiefe = 5; suchtiefe <= 7; suchtiefe++) {
         for (int i = 0; i < anzahl; i++) {
             // The reference takes seconds to minutes: one run each.
-            benchmark::RegisterBenchmark(suchname("reference", tiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, tiefe, bester_zug_referenz, 1); })
+            benchmark::RegisterBenchmark(suchname("reference", suchtiefe, i).c_str(),
+                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug_referenz, 1); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(suchname("fast", tiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, tiefe, bester_zug, 1); })
+            benchmark::RegisterBenchmark(suchname("fast", suchtiefe, i).c_str(),
+                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, 1); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-            benchmark::RegisterBenchmark(suchname("fast-threads", tiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, tiefe, bester_zug, threads); })
+            benchmark::RegisterBenchmark(suchname("fast-threads", suchtiefe, i).c_str(),
+                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, threads); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
+#include "notation/letters.h"
 
 brett_t brett;
 brett_t merke_brett;
@@ -70,15 +71,15 @@ void newGame() {
     computer = schwarz;
     init_umgebung();
     history[0].von_x = -1;
-    bild = {' ', 'P', 'B', 'N', 'R', 'Q', 'K'};
+    bild = figur_buchstaben;
     grundwert = {0, 10, 40, 50, 30, 400, 300};
     brett = brett_start;
     merke_brett = brett_start;
 }
 
-int hat_koenig(farbname_t farbe, const brett_t* brett_p) {
+int hat_koenig(farbname_t seite, const brett_t* brett_p) {
     for (int i = 0; i < 64; i++) {
-        if ((*brett_p)[i] == 6 * farbe) return 1;
+        if ((*brett_p)[i] == 6 * seite) return 1;
     }
     return 0;
 }

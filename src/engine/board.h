@@ -36,8 +36,8 @@ void init_umgebung();
 // Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
 void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p);
 
-// 1 when the board holds the king of farbe.
-int hat_koenig(farbname_t farbe, const brett_t* brett_p);
+// 1 when the board holds the king of seite.
+int hat_koenig(farbname_t seite, const brett_t* brett_p);
 
 // "white" for weiss, "black" for every other value.
 const char* string_farbname(int farbname);

@@ -6,16 +6,16 @@
 #include "board.h"
 #include "movegen.h"
 
-int im_schach(farbname_t farbe, const brett_t* brett_p, zug_t* zug_p) {
+int im_schach(farbname_t seite, const brett_t* brett_p, zug_t* zug_p) {
     const brett_t& b = *brett_p;
     int koenig_x = -1, koenig_y = -1;
     int fremder_koenig_x = -1, fremder_koenig_y = -1;
     for (int y = 0; y < 8; y++) {
         for (int x = 0; x < 8; x++) {
-            if (b[feld(x, y)] == 6 * farbe) {
+            if (b[feld(x, y)] == 6 * seite) {
                 koenig_x = x;
                 koenig_y = y;
-            } else if (b[feld(x, y)] == -6 * farbe) {
+            } else if (b[feld(x, y)] == -6 * seite) {
                 fremder_koenig_x = x;
                 fremder_koenig_y = y;
             }
@@ -26,7 +26,7 @@ int im_schach(farbname_t farbe, const brett_t* brett_p, zug_t* zug_p) {
     feldliste_t refz, refs;
     for (int y = 0; y < 8; y++) {
         for (int x = 0; x < 8; x++) {
-            if (b[feld(x, y)] * farbe >= 0) continue;
+            if (b[feld(x, y)] * seite >= 0) continue;
             erlaubte_zuege(x, y, brett_p, &refz, &refs);
             for (int i = 0; refs[i] != -1; i++) {
                 const int tx = x_koordinate[refs[i]];

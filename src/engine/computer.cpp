@@ -9,15 +9,14 @@
 #include "message.h"
 #include "search.h"
 
-such_hooks_t such_hooks;
 linie_t zukunft_letzte{{{-1, 0, 0, 0}}};
 
-void computer_zug(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
+void computer_zug(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
                   int set_message) {
-    computer_zug_mit(bester_zug, farbe, tiefe, brett_p, zug_p, punkte_p, set_message);
+    computer_zug_mit(bester_zug, seite, suchtiefe, brett_p, zug_p, punkte_p, set_message);
 }
 
-void computer_zug_mit(such_funktion_t suche, farbname_t farbe, int tiefe, const brett_t* brett_p,
+void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe, const brett_t* brett_p,
                       zug_t* zug_p, int* punkte_p, int set_message) {
     linie_t zukunft;
     zukunft[0].von_x = -1;
@@ -26,15 +25,15 @@ void computer_zug_mit(such_funktion_t suche, farbname_t farbe, int tiefe, const 
     if (set_message) text_setzen(&message, "");
     zukunft_letzte = zukunft;
 
-    if (im_schach(-farbe, brett_p, zug_p) == 1) {
-        *punkte_p = farbe == computer ? -10000 : 0;
+    if (im_schach(-seite, brett_p, zug_p) == 1) {
+        *punkte_p = seite == computer ? -10000 : 0;
         return;
     }
 
-    if (tiefe < 0) tiefe = 0;
-    if (tiefe > tiefe_max) tiefe = tiefe_max;
+    if (suchtiefe < 0) suchtiefe = 0;
+    if (suchtiefe > tiefe_max) suchtiefe = tiefe_max;
     if (such_hooks.suche_beginnt) such_hooks.suche_beginnt();
-    suche(farbe, tiefe, tiefe, -39994, brett_p, zukunft.data(), &punkte);
+    suche(seite, suchtiefe, suchtiefe, -39994, brett_p, zukunft.data(), &punkte);
     if (such_hooks.suche_endet) such_hooks.suche_endet();
 
     zukunft_letzte = zukunft;
@@ -49,11 +48,11 @@ const char* prognose_text(int punkte) {
     return "";
 }
 
-float bewertung_float(int bewertung_int, int farbe, int tiefe) {
+float bewertung_float(int bewertung_int, int seite, int suchtiefe) {
     int wert = bewertung_int;
     if (wert != 0 && wert < 10000 && wert > -10000) {
-        const bool ungerade = tiefe % 2 != 0;
-        if (farbe == weiss) {
+        const bool ungerade = suchtiefe % 2 != 0;
+        if (seite == weiss) {
             wert += ungerade ? 50 : -90;
         } else {
             wert += ungerade ? 190 : 50;

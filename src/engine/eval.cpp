@@ -27,7 +27,7 @@ bool koenig_im_bereich(const brett_t& b, int h, int koenig) {
 
 }  // namespace
 
-void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p) {
+void punkte(farbname_t seite, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p) {
     bewertungen_anzahl++;
     const brett_t& b = *brett_p;
     int punkte_weiss = 0, punkte_schwarz = 0;
@@ -43,7 +43,7 @@ void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* 
             if (figurf == 0) continue;
             const int figur = std::abs(figurf);
             const bool ist_weiss = figurf > 0;
-            const bool dran = figurf * farbe > 0;
+            const bool dran = figurf * seite > 0;
             const int eigen = ist_weiss ? 1 : -1;
             anzahl_figuren++;
 
@@ -117,10 +117,10 @@ void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* 
     *punkte_schwarz_p = punkte_schwarz;
 }
 
-int statische_wertung(const zug_t* zug, farbname_t farbe, const brett_t* brett_p) {
+int statische_wertung(const zug_t* zug, farbname_t seite, const brett_t* brett_p) {
     brett_t kind = *brett_p;
     anwenden(&kind, zug);
     int pw, ps;
-    punkte(-farbe, &kind, &pw, &ps);
-    return (pw - ps) * farbe;
+    punkte(-seite, &kind, &pw, &ps);
+    return (pw - ps) * seite;
 }

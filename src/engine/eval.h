@@ -10,12 +10,12 @@ constexpr int malus_schach_und_dran = 50;        // per capture that could blow 
 constexpr int malus_schach_und_nicht_dran = 4000;  // per capture of the mover that blows up the other king
 constexpr int malus_schachmatt = 10000;          // a side whose king is gone
 
-// Scores the position with farbe to move. The totals differ unless both kings are gone.
-void punkte(farbname_t farbe, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p);
+// Scores the position with seite to move. The totals differ unless both kings are gone.
+void punkte(farbname_t seite, const brett_t* brett_p, int* punkte_weiss_p, int* punkte_schwarz_p);
 
 // The static score of a move as the search uses it: the totals of the position after the
 // move, with the other side to move, as a difference for the mover (higher is better).
-int statische_wertung(const zug_t* zug, farbname_t farbe, const brett_t* brett_p);
+int statische_wertung(const zug_t* zug, farbname_t seite, const brett_t* brett_p);
 
 // Number of evaluations made so far (the search's node count).
 extern std::uint64_t bewertungen_anzahl;

@@ -144,11 +144,11 @@ void linie_kopieren(zug_t* nach, const zug_t* von) {
     }
 }
 
-int zuege_erzeugen(const brett_t* brett_p, farbname_t farbe, zugliste_t* zuege) {
+int zuege_erzeugen(const brett_t* brett_p, farbname_t seite, zugliste_t* zuege) {
     feldliste_t refz, refs;
     int n = 0;
     for (int a = 0; a < 64; a++) {
-        if ((*brett_p)[a] * farbe <= 0) continue;
+        if ((*brett_p)[a] * seite <= 0) continue;
         const int x = x_koordinate[a], y = y_koordinate[a];
         erlaubte_zuege(x, y, brett_p, &refz, &refs);
         for (int i = 0; refz[i] != -1; i++) (*zuege)[n++] = {x, y, x_koordinate[refz[i]], y_koordinate[refz[i]]};

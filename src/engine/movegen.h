@@ -19,6 +19,6 @@ void linie_kopieren(zug_t* nach, const zug_t* von);
 // A list of moves in generation order, ended by von_x == -1.
 using zugliste_t = std::array<zug_t, zug_max_anzahl + 1>;
 
-// Every generated move of farbe: squares row by row, each piece's quiet list, then its
-// capture list. Returns the number of moves. The board must hold at most 16 pieces of farbe.
-int zuege_erzeugen(const brett_t* brett_p, farbname_t farbe, zugliste_t* zuege);
+// Every generated move of seite: squares row by row, each piece's quiet list, then its
+// capture list. Returns the number of moves. The board must hold at most 16 pieces of seite.
+int zuege_erzeugen(const brett_t* brett_p, farbname_t seite, zugliste_t* zuege);

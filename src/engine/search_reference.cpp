@@ -36,11 +36,7 @@ int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr) {
     return gesetzt;
 }
 
-namespace {
-
-}  // namespace
-
-void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp, const brett_t* brett_p,
+void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int max_tmp, const brett_t* brett_p,
                 zug_t* zugliste, int* gegenpunkte_max_p) {
     std::array<zug_t, zug_max_anzahl + 1> zug_liste;
     std::array<int, zug_max_anzahl> punkte_liste;
@@ -50,21 +46,21 @@ void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_t
     linie_t zugliste_max;
 
     // Generation and static scoring of every move.
-    const int punkte_index = zuege_erzeugen(brett_p, farbe, &zug_liste);
+    const int punkte_index = zuege_erzeugen(brett_p, seite, &zug_liste);
     for (int i = 0; i < punkte_index; i++) {
         brett_kopie = *brett_p;
         anwenden(&brett_kopie, &zug_liste[i]);
         int pw, ps;
-        punkte(-farbe, &brett_kopie, &pw, &ps);
-        punkte_liste[i] = (pw - ps) * farbe;
+        punkte(-seite, &brett_kopie, &pw, &ps);
+        punkte_liste[i] = (pw - ps) * seite;
     }
     if (such_hooks.suche_laeuft) such_hooks.suche_laeuft();
 
-    const int ebene = start_tiefe - tiefe;
+    const int ebene = start_tiefe - tiefe_rest;
     const bool gerade = ebene % 2 == 0;
-    int gegenpunkte_max = gerade ? -10000 : -10000 * (tiefe + 1);
+    int gegenpunkte_max = gerade ? -10000 : -10000 * (tiefe_rest + 1);
 
-    if (tiefe == 0) {
+    if (tiefe_rest == 0) {
         if (punkte_index == 0) {
             *gegenpunkte_max_p = -gegenpunkte_max;
             return;
@@ -100,7 +96,7 @@ void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_t
         if (s == 0) {
             gegenpunkte = 0;  // both kings are gone: a draw, nothing to search
         } else {
-            bester_zug_referenz(-farbe, start_tiefe, tiefe - 1, gegenpunkte_max, &brett_kopie,
+            bester_zug_referenz(-seite, start_tiefe, tiefe_rest - 1, gegenpunkte_max, &brett_kopie,
                        zugliste_copy.data(), &gegenpunkte);
         }
         if (gegenpunkte > gegenpunkte_max) {
@@ -109,7 +105,7 @@ void bester_zug_referenz(farbname_t farbe, int start_tiefe, int tiefe, int max_t
             gegenpunkte_max = gegenpunkte;
             if (ebene == 0) auswahl_zeigen(zugliste_max[0]);
         }
-        if (ebene != 0 && max_tmp >= -10000 * (tiefe + 1) && max_tmp >= -gegenpunkte) break;
+        if (ebene != 0 && max_tmp >= -10000 * (tiefe_rest + 1) && max_tmp >= -gegenpunkte) break;
     }
 
     if (!max_gesetzt && platziert > 0) {

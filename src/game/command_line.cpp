@@ -65,7 +65,8 @@ void print_help() {
 }
 
 // Whether argv[*i] is the switch name, as "NAME VALUE" or "NAME=VALUE". *value gets the
-// value, nullptr when the command line ends after the name; *i then stands on the value.
+// value, nullptr when the command line ends after the name or the next argument is another
+// switch (a value that starts with "-" is given as NAME=VALUE); *i then stands on the value.
 bool switch_value(char** argv, int* i, const char* name, const char** value) {
     const char* a = argv[*i];
     const size_t n = std::strlen(name);
@@ -76,6 +77,7 @@ bool switch_value(char** argv, int* i, const char* name, const char** value) {
     }
     if (a[n] != '\0') return false;
     *value = argv[*i + 1];
+    if (*value != nullptr && (*value)[0] == '-') *value = nullptr;
     if (*value != nullptr) ++*i;
     return true;
 }

@@ -13,7 +13,7 @@
 #include "engine/computer.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "record.h"
 #include "turn_loop.h"
 #include "font/font.h"

@@ -10,6 +10,7 @@
 #include "gfx/video.h"
 #include "hit_test.h"
 #include "keys.h"
+#include "turn_loop.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
@@ -70,6 +71,7 @@ void zeiger_druck(int x, int y, int left) {
 int HandleEvents(const SDL_Event* e) {
     switch (e->type) {
         case SDL_QUIT:
+            spiel_sichern();  // a game whose last move is made is a finished game
             std::exit(0);
         case SDL_MOUSEBUTTONDOWN:
             druck(e->button);

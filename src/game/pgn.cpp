@@ -10,45 +10,14 @@
 #include <cstring>
 #include <ctime>
 
-#include "engine/apply.h"
 #include "engine/board.h"
-#include "engine/fen.h"
-#include "engine/san.h"
+#include "engine/notation/pgn.h"
 
 const char* pgn_datei = nullptr;
 
 namespace {
 
-constexpr int zeile_max = 79;  // PGN's export form keeps lines shorter than 80
 char spiel_datum[16] = "????.??.??";
-
-const char* ergebnis_text(int sieger) {
-    return sieger == weiss ? "1-0" : sieger == schwarz ? "0-1" : "1/2-1/2";
-}
-
-void tag(std::string* s, const char* name, const std::string& wert) {
-    *s += '[';
-    *s += name;
-    *s += " \"";
-    for (char c : wert) {
-        if (c == '"' || c == '\\') *s += '\\';
-        *s += c;
-    }
-    *s += "\"]\n";
-}
-
-// Adds a token to the move text, breaking lines before they grow too long.
-void token(std::string* s, size_t* zeile_beginn, const std::string& t) {
-    if (s->size() > *zeile_beginn) {
-        if (s->size() - *zeile_beginn + 1 + t.size() > zeile_max) {
-            *s += '\n';
-            *zeile_beginn = s->size();
-        } else {
-            *s += ' ';
-        }
-    }
-    *s += t;
-}
 
 // What went in of a game that could not be written whole comes out again, so that the file
 // holds whole games only; where even that fails (a device), nothing more can be done.
@@ -68,47 +37,60 @@ void pgn_spielbeginn() {
 std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
                      const char* datum) {
     const std::string computer_name = "Glimmerwick (difficulty " + std::to_string(tiefe) + ")";
-    std::string s;
-    tag(&s, "Event", "Casual game");
-    tag(&s, "Site", "?");
-    tag(&s, "Date", datum);
-    tag(&s, "Round", "-");
-    tag(&s, "White", mensch_farbe == weiss ? "Human" : computer_name);
-    tag(&s, "Black", mensch_farbe == weiss ? computer_name : "Human");
-    tag(&s, "Result", ergebnis_text(sieger));
-    tag(&s, "Variant", "Glimmerwick");
-    if (start != brett_start) {
-        fen_text_t fen;
-        fen_zeile(&start, weiss, &fen);
-        tag(&s, "SetUp", "1");
-        tag(&s, "FEN", fen.data());
-    }
-    s += '\n';
-
-    size_t zeile_beginn = s.size();
-    brett_t b = start;
-    farbname_t seite = weiss;
+    pgn_spiel_t spiel = pgn_spiel_neu(start, weiss, mensch_farbe == weiss ? "Human" : computer_name,
+                                      mensch_farbe == weiss ? computer_name : "Human", datum,
+                                      pgn_ergebnis(sieger));
     for (int i = 0; history[i].von_x != -1; i++) {
-        const zug_t z{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
-        san_t san;
-        san_schreiben(&z, seite, &b, &san);
-        if (seite == weiss) token(&s, &zeile_beginn, std::to_string(i / 2 + 1) + ".");
-        token(&s, &zeile_beginn, san.data());
-        anwenden(&b, &z);
-        seite = -seite;
+        pgn_zug_anhaengen(&spiel, {history[i].von_x, history[i].von_y, history[i].nach_x,
+                                   history[i].nach_y});
     }
-    token(&s, &zeile_beginn, ergebnis_text(sieger));
-    s += "\n\n";
-    return s;
+    return pgn_schreiben(spiel);
 }
 
+namespace {
+
+// Opens the file to append to, as pictures are opened: without blocking (a FIFO without a
+// reader would wait for ever), and only when it is a regular file. -1 with *fehler set else.
+int oeffnen(const char* datei, struct stat* vorher, int* fehler) {
+    if (stat(datei, vorher) == 0 && !S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+        return -1;
+    }
+    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 || fstat(fd, vorher) != 0) {
+        *fehler = errno;
+    } else if (!S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Whether the file ends in the middle of a line (a file edited by hand may). Looked at
+// through a descriptor of its own: the one appended through cannot read.
+bool endet_ohne_zeilenende(const char* datei, off_t laenge) {
+    if (laenge <= 0) return false;
+    const int fd = open(datei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char letztes = '\n';
+    const bool mitten = pread(fd, &letztes, 1, laenge - 1) == 1 && letztes != '\n';
+    close(fd);
+    return mitten;
+}
+
+}  // namespace
+
 bool pgn_anhaengen(const char* datei, const std::string& text) {
-    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     struct stat vorher {};
-    int fehler = fd < 0 ? errno : 0;
-    if (fd >= 0 && fstat(fd, &vorher) != 0) fehler = errno;
-    for (size_t geschrieben = 0; fehler == 0 && geschrieben < text.size();) {
-        const ssize_t n = write(fd, text.data() + geschrieben, text.size() - geschrieben);
+    int fehler = 0;
+    const int fd = oeffnen(datei, &vorher, &fehler);
+    // A game starts on a line of its own, after a blank one.
+    const std::string ganz = fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
+    for (size_t geschrieben = 0; fehler == 0 && geschrieben < ganz.size();) {
+        const ssize_t n = write(fd, ganz.data() + geschrieben, ganz.size() - geschrieben);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             fehler = n < 0 ? errno : EIO;
@@ -120,7 +102,7 @@ bool pgn_anhaengen(const char* datei, const std::string& text) {
     if (fd >= 0 && close(fd) != 0 && fehler == 0) fehler = errno;
     if (fehler == 0) return true;
     std::fprintf(stderr, "glimmerwick: cannot save the game in %s: %s\n", datei,
-                 std::strerror(fehler));
+                 fehler < 0 ? "not a regular file" : std::strerror(fehler));
     return false;
 }
 

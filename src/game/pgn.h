@@ -18,8 +18,9 @@ void pgn_spielbeginn();
 std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
                      const char* datum);
 
-// Appends text to the file. When that fails, one line goes to standard error, the file keeps
-// exactly what it held before, and the result is false.
+// Appends text to the file, a regular file only (created when missing), on a line of its
+// own. When that fails, one line goes to standard error, the file keeps exactly what it held
+// before, and the result is false.
 bool pgn_anhaengen(const char* datei, const std::string& text);
 
 // Appends the game that just ended (the record from merke_brett) to pgn_datei, if given.

@@ -18,7 +18,7 @@ bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punk
     return true;
 }
 
-void history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+bool history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
                      const char* end_text) {
     std::fprintf(aus, "\n");
     std::fprintf(aus, " human      : %s\n", mensch_farbe == 1 ? "white" : "black");
@@ -37,5 +37,5 @@ void history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_pos
     if (n % 2 == 1) std::fprintf(aus, "\n");
     std::fprintf(aus, " %s\n", end_text);
     std::fprintf(aus, "\n");
-    std::fflush(aus);
+    return std::fflush(aus) == 0 && !std::ferror(aus);
 }

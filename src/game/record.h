@@ -12,6 +12,7 @@ bool history_voll();
 // Appends a move with its notation and score. Returns false, changing nothing, when full.
 bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punkte);
 
-// Prints the settings, the two-column move list and the result text.
-void history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+// Prints the settings, the two-column move list and the result text. False when the stream
+// did not take it all.
+bool history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
                      const char* end_text);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "turn_loop.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/apply.h"
 #include "engine/board.h"
@@ -10,15 +12,62 @@
 #include "gui/gui.h"
 #include "gui/ui_state.h"
 #include "engine/message.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "pgn.h"
 #include "record.h"
 
 namespace {
 
-int ergebnis_sieger = 0;  // the winner of the game that game_over ends, 0 for a draw
+// A game whose last move has been made, from that move until its record is printed and
+// saved: a close or a quit signal during the last slide, explosion or pause still keeps it.
+struct ende_t {
+    bool offen = false;
+    int sieger = 0;  // weiss, schwarz, or 0 for a draw
+    zug_lesbar_t text{};
+};
+ende_t ende;
+
+// Notes the end of the game that stands as stand on the board, letzter having moved last.
+void ende_festhalten(const brett_t* brett_p, farbname_t letzter, spielstand_t stand) {
+    ende.offen = true;
+    ende.sieger = sieger(brett_p, letzter, stand);
+    if (ende.sieger != 0) {
+        std::snprintf(ende.text.data(), ende.text.size(), "%s wins!", string_farbname(ende.sieger));
+    } else {
+        std::snprintf(ende.text.data(), ende.text.size(), "%s!", "draw");
+    }
+}
+
+// Whether the move about to be shown ends the game; if so its end is noted at once.
+void letzten_zug_pruefen(const brett_t* brett_p, const zug_t* zug, farbname_t farbe) {
+    brett_t danach = *brett_p;
+    anwenden(&danach, zug);
+    const spielstand_t stand = spielstand(&danach, -farbe);
+    if (stand != spielstand_t::laeuft) ende_festhalten(&danach, farbe, stand);
+}
+
+// Reports, once, a record that standard output did not take (closed, or full).
+void record_fehler_melden() {
+    static bool gemeldet = false;
+    const int fehler = errno;
+    std::clearerr(stdout);
+    if (gemeldet) return;
+    gemeldet = true;
+    std::fprintf(stderr, "glimmerwick: cannot print the game's record: %s\n",
+                 std::strerror(fehler));
+}
 
 }  // namespace
+
+void spiel_sichern() {
+    if (!ende.offen) return;
+    ende.offen = false;
+    // The file first: a standard output that is gone costs only the record.
+    pgn_speichern(ende.sieger, mensch_farbe, tiefe);
+    errno = 0;
+    if (!history_drucken(stdout, mensch_farbe, tiefe, random_position, ende.text.data()))
+        record_fehler_melden();
+}
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     init_selected();
@@ -64,20 +113,16 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
 
         zuglesbar_func(&zug, farbe, brett_p, &zuglesbar);
         history_anhaengen(&zug, &zuglesbar, punkte_int);
+        letzten_zug_pruefen(brett_p, &zug, farbe);
         zeige_zug(&zug);
         anwenden(brett_p, &zug);
         farbe = -farbe;
     }
 
-    const int gewinner = sieger(brett_p, -farbe, stand);
-    ergebnis_sieger = gewinner;
-    if (gewinner != 0) {
-        text_setzen(&message, gewinner == computer ? "mate" : "congratulation");
-        std::snprintf(end_text.data(), end_text.size(), "%s wins!", string_farbname(gewinner));
-    } else {
-        text_setzen(&message, "...");
-        std::snprintf(end_text.data(), end_text.size(), "%s!", "draw");
-    }
+    ende_festhalten(brett_p, -farbe, stand);
+    const int gewinner = ende.sieger;
+    end_text = ende.text;
+    text_setzen(&message, gewinner == 0 ? "..." : gewinner == computer ? "mate" : "congratulation");
     brett_anzeigen(1, 1);
     game_over(&end_text);
 }
@@ -88,7 +133,7 @@ void game_over(const zug_lesbar_t* end_text) {
     brett_anzeigen(1, 1);
     end_game = 1;
     zeiger_schalten(1);
-    history_drucken(stdout, mensch_farbe, tiefe, random_position, end_text->data());
-    pgn_speichern(ergebnis_sieger, mensch_farbe, tiefe);
+    ende.text = *end_text;
+    spiel_sichern();
     for (;;) ereignis_warten();
 }

@@ -11,5 +11,12 @@
 // human changed sides.
 void mensch_zug(brett_t* brett_p, zug_t* zug_p_new);
 
-// Shows the result, prints the record and waits for commands for ever.
+// Shows the result, saves the game (--pgn) and prints the record, and waits for commands for
+// ever.
 [[noreturn]] void game_over(const zug_lesbar_t* end_text);
+
+// Saves (--pgn) and prints the record of a game whose last move has been made but whose end
+// is not yet shown, once; does nothing otherwise. Called before the process ends on a close
+// or a quit signal, so that a finished game is never lost. A standard output that cannot
+// take the record costs the record alone, with one line on standard error.
+void spiel_sichern();

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "gfx/printable.h"
+
 // The install location of the pictures' folder, set by the build from the install prefix.
 #ifndef GLIMMERWICK_DATADIR
 #define GLIMMERWICK_DATADIR "/usr/local/share/glimmerwick"
@@ -46,46 +48,63 @@ const char* separator(const char* dir) {
     return n > 0 && dir[n - 1] == '/' ? "" : "/";
 }
 
-// The extension of a file name, the picture library's hint for formats without a signature.
-const char* extension(const char* name) {
-    const char* dot = strrchr(name, '.');
-    return dot ? dot + 1 : "";
-}
-
 // The largest picture a role can use.
 struct bound_t {
     int w, h;
 };
 
-// Refuses a picture larger than its bound, naming it under the present data directory.
-void check_size(const char* datafile, int w, int h, bound_t bound) {
-    if (w <= bound.w && h <= bound.h) return;
-    char why[120];
-    snprintf(why, sizeof why, "%dx%d pixels, larger than it can be used (at most %dx%d)", w, h,
-             bound.w, bound.h);
-    refuse_picture(DATAPATH.data(), datafile, why);
-}
+// Quiets standard error while the PNG library runs: it prints its own warnings and errors
+// there, and the game's one line says all a player needs.
+struct quiet_stderr_t {
+    int saved = -1;
+    quiet_stderr_t() {
+        fflush(stderr);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (saved >= 0) dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    ~quiet_stderr_t() {
+        if (saved < 0) return;
+        fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+};
 
-// A PNG file names its size in its first 24 bytes: a picture far too large is refused
-// before it is decoded.
-void check_png_header(FILE* file, const char* datafile, bound_t bound) {
+// The size a PNG names in its first 24 bytes, read before anything is decoded: a picture far
+// too large is refused before the memory for it is taken.
+bool png_header(SDL_RWops* rw, unsigned long* w, unsigned long* h) {
     unsigned char head[24];
-    const size_t n = fread(head, 1, sizeof head, file);
-    rewind(file);
+    const int start = SDL_RWtell(rw);
+    const int n = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWseek(rw, start, RW_SEEK_SET);
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n < sizeof head || memcmp(head, signature, sizeof signature) != 0) return;
+    if (n != static_cast<int>(sizeof head) || memcmp(head, signature, sizeof signature) != 0)
+        return false;
     const auto be32 = [&](int at) {
         return (static_cast<unsigned long>(head[at]) << 24) | (head[at + 1] << 16) |
                (head[at + 2] << 8) | head[at + 3];
     };
-    const unsigned long w = be32(16), h = be32(20);
-    if (w > static_cast<unsigned long>(bound.w) || h > static_cast<unsigned long>(bound.h))
-        check_size(datafile, static_cast<int>(std::min(w, 0x7fffffffUL)),
-                   static_cast<int>(std::min(h, 0x7fffffffUL)), bound);
+    *w = be32(16);
+    *h = be32(20);
+    return true;
+}
+
+// Why a picture of w x h is refused for its bound, or null.
+const char* size_refusal(unsigned long w, unsigned long h, int max_w, int max_h) {
+    if (w <= static_cast<unsigned long>(max_w) && h <= static_cast<unsigned long>(max_h))
+        return nullptr;
+    static char why[120];
+    snprintf(why, sizeof why, "%lux%lu pixels, larger than it can be used (at most %dx%d)",
+             std::min(w, 0x7fffffffUL), std::min(h, 0x7fffffffUL), max_w, max_h);
+    return why;
 }
 
 // Loads the picture at path, opening nothing but a regular file: a FIFO, a device or a
 // socket could block or answer for ever. Returns null and says why when there is none.
+// A picture that is read but refused ends the process.
 SDL_Surface* load_regular_file(const char* path, const char* datafile, bound_t bound,
                                const char** why) {
     struct stat st;
@@ -115,10 +134,10 @@ SDL_Surface* load_regular_file(const char* path, const char* datafile, bound_t b
         *why = "unreadable";
         return nullptr;
     }
-    check_png_header(file, datafile, bound);
-    SDL_Surface* pic = IMG_LoadTyped_RW(SDL_RWFromFP(file, 1), 1, const_cast<char*>(extension(path)));
-    if (pic == nullptr) *why = "not a picture";
-    return pic;
+    const picture_read_t read = ReadPicture(SDL_RWFromFP(file, 1), bound.w, bound.h);
+    if (read.refused) refuse_picture(DATAPATH.data(), datafile, read.why);
+    *why = read.why;
+    return read.pic;
 }
 
 // Every path a picture was looked for at, with why each failed: one line's worth.
@@ -128,8 +147,9 @@ struct search_report_t {
 };
 
 void report_attempt(search_report_t* report, const char* path, const char* why) {
-    char entry[datapath_size + 64];
-    snprintf(entry, sizeof entry, "%s (%s)", path, why);
+    char entry[4 * datapath_size + 64];
+    char shown[4 * datapath_size + 3];
+    snprintf(entry, sizeof entry, "%s (%s)", printable_path(path, shown, sizeof shown), why);
     if (strstr(report->text, entry) != nullptr) return;  // a folder listed twice
     const int n = snprintf(report->text + report->length, sizeof report->text - report->length,
                            "%s%s", report->length ? ", " : "", entry);
@@ -151,7 +171,9 @@ SDL_Surface* load_from_datapath(const char* datafile, bound_t bound, char* path,
 
 // Reports a picture that cannot be had and ends the process.
 [[noreturn]] void cannot_load(const char* path) {
-    fprintf(stderr, "Couldn't load %s: %s\n", path, SDL_GetError());
+    char shown[4 * datapath_size + 3];
+    fprintf(stderr, "Couldn't load %s: %s\n", printable_path(path, shown, sizeof shown),
+            SDL_GetError());
     exit(2);
 }
 
@@ -188,13 +210,58 @@ bool picture_data_usable(const SDL_Surface* pic) {
     const SDL_PixelFormat* f = pic->format;
     if (f == nullptr || f->BitsPerPixel < 8 || f->BitsPerPixel > 32) return false;
     if (f->BytesPerPixel < 1 || f->BytesPerPixel > 4) return false;
+    // The conversion looks colours up in the palette of a picture of one byte a pixel.
+    if (f->BitsPerPixel == 8 && (f->palette == nullptr || f->palette->colors == nullptr))
+        return false;
     if (pic->w < 0 || pic->h < 0) return false;
     if (pic->w == 0 || pic->h == 0) return true;
     return pic->pixels != nullptr && pic->pitch >= pic->w * f->BytesPerPixel;
 }
 
+picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h) {
+    picture_read_t r;
+    if (rw == nullptr) {
+        r.why = "unreadable";
+        return r;
+    }
+    unsigned long w = 0, h = 0;
+    r.refused = true;
+    if (!png_header(rw, &w, &h)) {
+        r.why = "not a PNG picture";
+    } else {
+        r.why = size_refusal(w, h, max_w, max_h);
+    }
+    if (r.why != nullptr) {
+        SDL_RWclose(rw);
+        return r;
+    }
+    {
+        const quiet_stderr_t quiet;
+        r.pic = IMG_LoadPNG_RW(rw);
+    }
+    SDL_RWclose(rw);
+    r.refused = false;
+    if (r.pic == nullptr) {
+        r.why = "not a picture";
+        return r;
+    }
+    if (!picture_data_usable(r.pic)) {
+        r.why = "the picture's pixel data is inconsistent";
+    } else {
+        r.why = size_refusal(r.pic->w, r.pic->h, max_w, max_h);
+    }
+    if (r.why != nullptr) {
+        r.refused = true;
+        SDL_FreeSurface(r.pic);
+        r.pic = nullptr;
+    }
+    return r;
+}
+
 void refuse_picture(const char* dir, const char* datafile, const char* why) {
-    fprintf(stderr, "Unusable picture %s%sgfx/%s: %s\n", dir, separator(dir), datafile, why);
+    char shown[4 * datapath_size + 3];
+    fprintf(stderr, "Unusable picture %s%sgfx/%s: %s\n", printable_path(dir, shown, sizeof shown),
+            separator(dir), datafile, why);
     exit(2);
 }
 
@@ -202,12 +269,6 @@ SDL_Surface* LoadImage(const char* datafile, int max_w, int max_h) {
     char path[datapath_size];
     const bound_t bound{max_w, max_h};
     SDL_Surface* loaded = search(datafile, bound, path, sizeof path);
-    if (!picture_data_usable(loaded)) {
-        SDL_SetError("the picture's pixel data is inconsistent");
-        cannot_load(path);
-    }
-    check_size(datafile, loaded->w, loaded->h, bound);
-
     SDL_Surface* converted = SDL_DisplayFormatAlpha(loaded);
     SDL_FreeSurface(loaded);
     if (converted == nullptr) cannot_load(path);  // found, but not usable in the display format

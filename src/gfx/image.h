@@ -47,15 +47,29 @@ void FindDataFolderBesideProgram();
 void FindDataFolders(const char* data_switch);
 
 // Loads "gfx/" + datafile from the data directory, converted to the display format with an
-// alpha channel. The caller owns the picture. Only regular files are opened. Ends the
-// process with status 2 when the picture is found in no directory (the line names every
-// path tried and why it failed), is larger than max_w x max_h, or cannot be converted.
+// alpha channel. The caller owns the picture. Only regular files are opened, and read as PNG
+// only. Ends the process with status 2 when the picture is found in no directory (the line
+// names every path tried and why it failed), is not a PNG, is larger than max_w x max_h, or
+// cannot be converted.
 SDL_Surface* LoadImage(const char* datafile, int max_w = picture_max, int max_h = picture_max);
 
 // False for a loaded picture whose pixels the display conversion cannot read: a depth below
-// 8 or above 32 bits, no pixels, or rows shorter than the width (the picture loader can
-// return such a surface for a damaged file).
+// 8 or above 32 bits, one byte a pixel without a palette, no pixels, or rows shorter than
+// the width (the picture loader can return such a surface for a damaged file).
 bool picture_data_usable(const SDL_Surface* pic);
+
+// A picture read, or why not. refused: it was read but cannot be used (not a PNG, too large,
+// pixels the conversion cannot read); else a null picture could not be decoded at all.
+struct picture_read_t {
+    SDL_Surface* pic = nullptr;
+    const char* why = nullptr;
+    bool refused = false;
+};
+
+// Reads a PNG picture of at most max_w x max_h from rw, and closes rw. Every picture the
+// game ships is a PNG: the other formats' decoders are never reached. The PNG library's own
+// messages are kept off standard error.
+picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h);
 
 // Reports a picture that was read but cannot be used, and ends the process with status 2.
 [[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);

@@ -6,8 +6,12 @@
 #include <array>
 #include <cstring>
 
+#include "gfx/scale.h"
+
 #include "gfx/blit.h"
 #include "gfx/video.h"
+
+int display_scale = 1;
 
 namespace {
 

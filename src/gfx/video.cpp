@@ -6,7 +6,6 @@
 
 #include "gfx/pump.h"
 
-int display_scale = 1;
 SDL_Surface* Screen = nullptr;
 SDL_Surface* Display = nullptr;
 SDL_Surface* BackBuffer = nullptr;

@@ -24,10 +24,6 @@ extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 // (catch_quit_signals).
 void init_SDL(int fullscreen);
 
-// Shows these areas of Screen in the window: at scale 1 they go to the display as they are;
-// otherwise each is blown up into Display first (an area inside another one only once).
-void UpdateScreenRects(int count, SDL_Rect* rects);
-
 // The screen pixel that a window position shows.
 void WindowToScreen(int* x, int* y);
 

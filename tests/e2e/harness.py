@@ -21,9 +21,12 @@ def row_y(j):
 
 
 class Game:
-    def __init__(self, game, closer, args=("--windowed",), scale=1, env=None):
+    def __init__(self, game, closer, args=("--windowed",), scale=1, env=None, prefix=(),
+                 stdout=None):
         """With a scale, args should ask the game for it: the virtual screen is that large.
-        env: variables to set or change for the game."""
+        env: variables to set or change for the game. prefix: a command that starts the game
+        (such as prlimit with its limits). stdout: a file descriptor for the game's standard
+        output; otherwise it goes with standard error to output()."""
         self.closer = closer
         self.scale = scale
         read_fd, write_fd = os.pipe()
@@ -38,8 +41,9 @@ class Game:
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env.update(env or {})
         self.out = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([game, *args], env=self.env, stdout=self.out,
-                                     stderr=subprocess.STDOUT)
+        self.proc = subprocess.Popen([*prefix, game, *args], env=self.env,
+                                     stdout=self.out if stdout is None else stdout,
+                                     stderr=subprocess.STDOUT if stdout is None else self.out)
         found = subprocess.run(["xdotool", "search", "--sync", "--name", "^Glimmerwick$"],
                                env=self.env, capture_output=True, text=True, timeout=20)
         self.window = found.stdout.split()[0]

@@ -510,10 +510,86 @@ def pgn_cannot_write(g, shots):
     set_difficulty(g, 2)
     g.press_row(START)
     said = f"glimmerwick: cannot save the game in {g.pgn}: No such file or directory\n"
-    finish_and_check(g, WHITE_MOVES, WHITE_RECORD + said)
+    finish_and_check(g, WHITE_MOVES, said + WHITE_RECORD)
     g.press_row(RESTART)
     g.play("e2e4")
     close_and_expect_zero(g)
+
+
+def saved_white_game(path):
+    with open(path) as f:
+        return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', f.read())
+
+
+def last_explosion(g):
+    """Plays the white game up to its last move, makes it, and returns a moment later, in
+    the last explosion, before the result is shown."""
+    check(state_explosion(g), "the last explosion was not seen")
+    check(" wins!" not in g.output(), "the end was shown already:\n" + g.output())
+
+
+def close_in_last_explosion(g, shots):
+    """A close during the last explosion: the game is finished, so its record is printed and
+    it is saved before the process ends."""
+    last_explosion(g)
+    close_and_expect_zero(g)
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
+
+
+def sigterm_in_last_explosion(g, shots):
+    """The same for SIGTERM."""
+    last_explosion(g)
+    g.proc.terminate()
+    status = g.wait_exit()
+    check(status == 0, f"exit status {status}\n{g.output()}")
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
+
+
+def pgn_fifo(g, shots):
+    """A FIFO without a reader as the file: one line, and the game goes on at once."""
+    set_difficulty(g, 2)
+    g.press_row(START)
+    said = f"glimmerwick: cannot save the game in {g.pgn}: not a regular file\n"
+    finish_and_check(g, WHITE_MOVES, said + WHITE_RECORD)
+    g.press_row(RESTART)
+    g.play("e2e4")
+    close_and_expect_zero(g)
+
+
+def pgn_size_limit(g, shots):
+    """A file-size limit that the next game would cross: the write fails, the file keeps the
+    game it held, and the game goes on."""
+    with open(g.pgn) as f:
+        before = f.read()
+    set_difficulty(g, 2)
+    g.press_row(START)
+    said = f"glimmerwick: cannot save the game in {g.pgn}: File too large\n"
+    finish_and_check(g, WHITE_MOVES, said + WHITE_RECORD)
+    with open(g.pgn) as f:
+        check(f.read() == before, "the file changed")
+    check_saved_game(g.pgn, WHITE_RECORD)
+    g.press_row(RESTART)
+    g.play("e2e4")
+    close_and_expect_zero(g)
+
+
+def closed_stdout(g, shots):
+    """A standard output whose reader is gone: the game is saved, the record alone is lost
+    with one line, and the game goes on."""
+    set_difficulty(g, 2)
+    g.press_row(START)
+    for m in WHITE_MOVES:
+        g.play(m)
+    check(until(lambda: os.path.exists(g.pgn) and saved_white_game(g.pgn) == WHITE_PGN, 30),
+          "the game was not saved:\n" + g.output())
+    said = "glimmerwick: cannot print the game's record: Broken pipe\n"
+    check(until(lambda: printed(g) == said, 5), "standard error differs:\n" + g.output())
+    g.press_row(RESTART)
+    g.play("e2e4")
+    close_and_expect_zero(g)
+    check(printed(g) == said, "standard error differs:\n" + g.output())
 
 
 def scaled_pointer_game(g, shots):
@@ -525,7 +601,9 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       take_back, change_color, restart, main_menu,
                                       rules_page, random_position, motion, capture_shots,
                                       keys_game, pgn_cannot_write,
-                                      scaled_pointer_game]}
+                                      scaled_pointer_game, close_in_last_explosion,
+                                      sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
+                                      closed_stdout]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"
@@ -533,7 +611,31 @@ SETUP = {
     "keys_game": (["--windowed", "--pgn", PGN_FILE], 1),
     "pgn_cannot_write": (["--windowed", "--pgn", "/nonexistent-folder/games.pgn"], 1),
     "scaled_pointer_game": (["--windowed", "--scale", "3"], 3),
+    "close_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "sigterm_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "pgn_fifo": (["--windowed", "--pgn", PGN_FILE], 1),
+    "pgn_size_limit": (["--windowed", "--pgn", PGN_FILE], 1),
+    "closed_stdout": (["--windowed", "--pgn", PGN_FILE], 1),
 }
+
+
+def prepare(name, pgn):
+    """What a scenario needs before the game starts: the game's command prefix and its
+    standard output."""
+    if name == "pgn_fifo":
+        os.mkfifo(pgn)
+    if name == "pgn_size_limit":
+        # Games in the file, and room for 85 bytes more: less than a game. The limit holds
+        # for the game's output too, which the games before make room for.
+        held = WHITE_PGN.replace("DATE", "2024.05.06") * 60
+        with open(pgn, "w") as f:
+            f.write(held)
+        return ["prlimit", f"--fsize={len(held) + 85}"], None
+    if name == "closed_stdout":
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        return [], write_end
+    return [], None
 
 
 def scaled_screens(game, closer, shots):
@@ -702,7 +804,8 @@ def main():
             pgn = os.path.join(folder, "games.pgn")
             pgn = next((a for a in args if a.endswith(".pgn")), pgn)
             args = [pgn if a == PGN_FILE else a for a in args]
-            with Game(game, closer, args, scale=scale) as g:
+            prefix, stdout = prepare(name, pgn)
+            with Game(game, closer, args, scale=scale, prefix=prefix, stdout=stdout) as g:
                 g.pgn = pgn
                 SCENARIOS[name](g, shots)
     print(f"{name}: passed")

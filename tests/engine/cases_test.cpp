@@ -118,12 +118,12 @@ TEST(Cases, DeepSearchesWithTheRootDisplay) {
     const char* env = std::getenv("GLIMMERWICK_DEEP_MAX");
     const int referenz_bis = env ? std::atoi(env) : 4;
     for (const auto& z : case_zeilen("deep.tsv")) {
-        const int tiefe = std::stoi(z[3]);
+        const int suchtiefe = std::stoi(z[3]);
         const std::string fall = "case " + z[0] + " depth " + z[3];
         for (such_funktion_t suche : {bester_zug, bester_zug_referenz}) {
             const bool referenz = suche == bester_zug_referenz;
-            if (referenz && tiefe > referenz_bis) continue;
-            const auto e = suchen(stellung(z[1]), seite_von(z[2]), tiefe, suche);
+            if (referenz && suchtiefe > referenz_bis) continue;
+            const auto e = suchen(stellung(z[1]), seite_von(z[2]), suchtiefe, suche);
             EXPECT_EQ(e.zug, z[4]) << fall;
             EXPECT_EQ(std::to_string(e.punkte), z[5]) << fall;
             EXPECT_EQ(e.linie, z[6]) << fall;

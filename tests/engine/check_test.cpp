@@ -4,7 +4,7 @@
 
 #include "engine/board.h"
 #include "engine/check.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "test_util.h"
 
 namespace {

@@ -165,6 +165,45 @@ check_fault replay --pgn "$dir/game.pgn" --game 0
 check_fault replay --pgn "$dir/game.pgn" --game x
 check_fault replay --pgn
 
+# Files that are not regular files are refused at once: nothing is read from a device that
+# never ends, a FIFO that may never answer, or a folder.
+mkfifo "$dir/fifo.pgn"
+for f in /dev/zero /dev/urandom "$dir" "$dir/fifo.pgn"; do
+    check_fault_says 'not a regular file' replay --pgn "$f"
+done
+# No game is longer than its record: 511 moves of both sides, the last a draw.
+knights() {  # knights() PLIES RESULT: the knights go out and back
+    i=0
+    while [ "$i" -lt "$1" ]; do
+        [ $((i % 2)) -eq 0 ] && printf '%d. ' $((i / 2 + 1))
+        case $((i % 4)) in 0) printf 'Nf3 ' ;; 1) printf 'Nf6 ' ;; 2) printf 'Ng1 ' ;; 3) printf 'Ng8 ' ;; esac
+        i=$((i + 1))
+    done
+    printf '%s\n' "$2"
+}
+knights 511 1/2-1/2 >"$dir/full.pgn"
+"$tool" replay --pgn "$dir/full.pgn" --game 1 | tail -1 | grep -q '^256\. Ng1 ' ||
+    { echo "FAIL: a game of 511 moves"; fails=$((fails + 1)); }
+knights 512 '*' >"$dir/too_long.pgn"
+check_fault_says 'game 1, move 256... Ng8: the game is over, its record holds 511 moves' \
+    replay --pgn "$dir/too_long.pgn"
+bad huge_number '1. e4 e5 1000000. d4 *\n'
+check_fault_says 'line 1: move number 1000000 out of turn, the next is 2' replay --pgn "$dir/huge_number.pgn"
+bad long_token "1. $(head -c 2000 /dev/zero | tr '\0' N) *\n"
+check_fault_says 'line 1: a token longer than 1000 characters' replay --pgn "$dir/long_token.pgn"
+# The result is the one the moves reach, whatever the Result tag and the last token agree on.
+for r in 1-0 1/2-1/2 '*'; do
+    bad no_white_king "[Result \"$r\"]\n[SetUp \"1\"]\n[FEN \"k7/8/8/8/8/8/8/8 w - - 0 1\"]\n\n$r\n"
+    check_fault_says "game 1: ends in $r but its moves end it in 0-1" replay --pgn "$dir/no_white_king.pgn"
+done
+bad going_on '[Result "1-0"]\n\n1. e4 1-0\n'
+check_fault_says 'game 1: ends in 1-0 but its moves leave it going on (*)' replay --pgn "$dir/going_on.pgn"
+# A side has at most one king.
+check_fault_says 'more than one white king' moves --fen 'KKKKKKKK/KKKKKKKK/8/8/8/8/8/k7'
+check_fault_says 'more than one black king' moves --fen 'K6k/7k/8/8/8/8/8/8'
+bad kings '[SetUp "1"]\n[FEN "kk6/8/8/8/8/8/8/K7 w - - 0 1"]\n\n*\n'
+check_fault_says 'game 1: bad FEN: more than one black king' replay --pgn "$dir/kings.pgn"
+
 if [ "$fails" -ne 0 ]; then
     echo "$fails failed"
     exit 1

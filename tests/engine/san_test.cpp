@@ -7,7 +7,7 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "engine/san.h"
+#include "engine/notation/san.h"
 #include "test_util.h"
 
 namespace {

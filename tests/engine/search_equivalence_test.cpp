@@ -111,8 +111,8 @@ TEST(SearchEquivalence, SelfPlayDepthsZeroToThree) {
     const auto stellungen = selbstspiel(7, 40, 40);
     ASSERT_GE(stellungen.size(), 30u);
     for (size_t i = 0; i < stellungen.size(); i++) {
-        for (int tiefe = 0; tiefe <= 3; tiefe++) {
-            vergleichen(stellungen[i].first, stellungen[i].second, tiefe, "game " + std::to_string(i));
+        for (int suchtiefe = 0; suchtiefe <= 3; suchtiefe++) {
+            vergleichen(stellungen[i].first, stellungen[i].second, suchtiefe, "game " + std::to_string(i));
         }
     }
 }
@@ -145,7 +145,7 @@ TEST(SearchEquivalence, OddPositions) {
     int i = 0;
     for (const brett_t& b : faelle) {
         for (farbname_t seite : {weiss, schwarz}) {
-            for (int tiefe = 0; tiefe <= 4; tiefe++) vergleichen(b, seite, tiefe, "odd " + std::to_string(i));
+            for (int suchtiefe = 0; suchtiefe <= 4; suchtiefe++) vergleichen(b, seite, suchtiefe, "odd " + std::to_string(i));
         }
         i++;
     }
@@ -188,7 +188,7 @@ TEST(SearchEquivalence, RefutationsNearTheKingRules) {
     for (const char* fall : faelle) {
         const brett_t b = stellung(fall);
         for (farbname_t seite : {weiss, schwarz}) {
-            for (int tiefe = 1; tiefe <= 4; tiefe++) vergleichen(b, seite, tiefe, std::string("near ") + fall);
+            for (int suchtiefe = 1; suchtiefe <= 4; suchtiefe++) vergleichen(b, seite, suchtiefe, std::string("near ") + fall);
             vergleichen(b, seite, 5, std::string("near ") + fall);
             if (i < 5) vergleichen(b, seite, 6, std::string("near ") + fall);
         }

@@ -79,12 +79,12 @@ TEST(ComputerZug, HintLeavesTheMessageAlone) {
 TEST(ComputerZug, NoMoveAtAll) {
     // White's only piece is a pawn on row 0, which cannot move.
     const brett_t b = stellung({{3, 0, 1}, {7, 7, -6}});
-    for (int tiefe : {0, 2}) {
+    for (int suchtiefe : {0, 2}) {
         zug_t zug{1, 1, 1, 1};
         int punkte_int = 0;
-        computer_zug(weiss, tiefe, &b, &zug, &punkte_int, 1);
-        EXPECT_EQ(zug.von_x, -1) << tiefe;
-        EXPECT_EQ(punkte_int, 10000) << tiefe;
+        computer_zug(weiss, suchtiefe, &b, &zug, &punkte_int, 1);
+        EXPECT_EQ(zug.von_x, -1) << suchtiefe;
+        EXPECT_EQ(punkte_int, 10000) << suchtiefe;
     }
 }
 

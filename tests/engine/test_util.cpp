@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "common/fen.h"
+#include "engine/notation/fen.h"
 #include "engine/board.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 
 void tabellen_bereit() {
     static bool fertig = false;
@@ -21,7 +21,7 @@ brett_t stellung(const std::string& placement) {
     brett_t b{};
     farbname_t seite = weiss;
     bool gegeben = false;
-    const std::string fehler = fen_lesen(placement, &b, &seite, &gegeben);
+    const std::string fehler = fen_lesen(placement, &b, &seite, &gegeben, true);
     EXPECT_EQ(fehler, "") << placement;
     return b;
 }

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawCase{"ClippedAtLeftEdge", "!", 0, 3, {{-1, 1, 5}}},
                     DrawCase{"ClippedAtRightEdge", "\"", 318, 4, {{317, 6, 5}}},
                     DrawCase{"WhollyRightOfTarget", "!\"", 330, 7, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(DefaultFont, ShortFormsUseTheFontOfInitFont) {
     SDL_Surface* strip = make_strip(two_pixel_runs);

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase{"HalfTransparentMagentaIsNoMarker", "mm...mm...mm", {}},
                     MeasureCase{"MixedRunEndsAtFaintPixel", "MMm..M", {0, 2, 5, 5}},
                     MeasureCase{"NoMarkers", "..........", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Kept global so that the sanitizers would see any write past the font.
 FontInfo many_runs{};

@@ -78,7 +78,11 @@ def start_up_faults(scratch):
                        (["--scale=22"], "The switch --scale needs a number from 1 to 4"),
                        (["--scale", "two"], "The switch --scale needs a number from 1 to 4"),
                        (["--pgn"], "The switch --pgn needs a file"),
-                       (["--pgn="], "The switch --pgn needs a file")):
+                       (["--pgn="], "The switch --pgn needs a file"),
+                       # a switch where a value belongs is not taken as the value
+                       (["--pgn", "--data", SOURCE], "The switch --pgn needs a file"),
+                       (["--data", "--pgn", "games.pgn"], "The switch --data needs a folder"),
+                       (["--scale", "-f"], "The switch --scale needs a number from 1 to 4")):
         r = run(args, env=dummy)
         check(" ".join(args), r.returncode == 2 and one_line(r.stderr, says), repr(r))
     gone = os.path.join(scratch, "gone")
@@ -88,6 +92,15 @@ def start_up_faults(scratch):
     r = run([], env=env(SDL_VIDEODRIVER="dummy", GLIMMERWICK_DATA=gone))
     check("GLIMMERWICK_DATA names a folder without pictures", r.returncode == 2
           and r.stderr == want.replace("--data", "GLIMMERWICK_DATA"), repr(r))
+
+    # A folder name that would break the line or reach the terminal is shown quoted.
+    for name, shown in (("two\nlines", "two\\nlines"), ("esc\x1b[2J", "esc\\x1b[2J")):
+        odd = os.path.join(scratch, name)
+        r = run(["--data", odd], env=dummy)
+        want = (f'Couldn\'t load black.png from the folder given by --data: '
+                f'"{scratch}/{shown}/gfx/black.png" (missing)\n')
+        check("--data with a control byte is quoted: " + repr(name), r.returncode == 2
+              and r.stderr == want, repr(r))
 
     fifo = os.path.join(scratch, "fifo")
     os.makedirs(os.path.join(fifo, "gfx"))

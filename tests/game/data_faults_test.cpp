@@ -43,7 +43,7 @@ void write_strip(const fs::path& file, const std::string& top = "m...m....mm", i
         SDL_Rect px = {static_cast<Sint16>(x), 0, 1, 1};
         SDL_FillRect(s, &px, SDL_MapRGB(s->format, 255, 0, 255));
     }
-    ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
+    ASSERT_TRUE(save_png(s, file)) << file;
     SDL_FreeSurface(s);
 }
 
@@ -68,6 +68,13 @@ void write_truncated_png(const fs::path& file, const char* real) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 100u) << from;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+}
+
+// A file of the bytes written in hex.
+void write_hex(const fs::path& file, const std::string& hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 void write_pieces(int w, int h) {
@@ -114,14 +121,34 @@ std::string unusable(const char* picture, const char* why) {
 }
 
 const fault_case refused[] = {
-    {"EmptySquarePicture", [] { write_empty(gfx / "black.png"); }, "black.png", nullptr},
-    {"EmptyKing", [] { write_empty(gfx / "koenig.png"); }, "koenig.png", nullptr},
-    {"EmptyLastFrame", [] { write_empty(gfx / "anim15.png"); }, "anim15.png", nullptr},
+    {"EmptySquarePicture", [] { write_empty(gfx / "black.png"); }, "black.png", "not a PNG"},
+    {"EmptyKing", [] { write_empty(gfx / "koenig.png"); }, "koenig.png", "not a PNG"},
+    {"EmptyLastFrame", [] { write_empty(gfx / "anim15.png"); }, "anim15.png", "not a PNG"},
     {"TruncatedBoard", [] { write_truncated_png(gfx / "board.png", "board.png"); }, "board.png", nullptr},
     {"TruncatedFont", [] { write_truncated_png(gfx / "StoneFont.png", "StoneFont.png"); },
      "StoneFont.png", nullptr},
     {"TextFileAsPicture", [] { std::ofstream(gfx / "atom.png") << "not a picture\n"; }, "atom.png",
-     nullptr},
+     "not a PNG picture"},
+    // Pictures of other formats, which their decoders or the display conversion crash on:
+    // a BMP of 5x1 at 8 bits without a palette, one whose header asks for 513 bits a pixel,
+    // a GIF of 65535x65535, an XPM of 30000x30000.
+    {"BmpWithoutPalette",
+     [] { write_hex(gfx / "bauer.png", "424d7600ffff00001500000000002800000005000000010000000808"); },
+     "bauer.png", "not a PNG picture"},
+    {"BmpOfOddDepth",
+     [] {
+         write_hex(gfx / "koenig.png", "424d760000000000000023000004a60000000023000004a600000100010200000004");
+     },
+     "koenig.png", "not a PNG picture"},
+    {"HugeGif",
+     [] { write_hex(gfx / "dame.png", "474946383961ffffffff0000002c00000000ffffffff0002024401003b"); },
+     "dame.png", "not a PNG picture"},
+    {"HugeXpm",
+     [] {
+         std::ofstream(gfx / "turm.png") << "/* XPM */\nstatic char *x[] = {\n\"30000 30000 1 1\",\n"
+                                            "\"  c #000000\",\n\" \"};\n";
+     },
+     "turm.png", "not a PNG picture"},
     {"SquareTooWide", [] { write_picture(gfx / "black.png", square_max_w + 1, 25); }, "black.png",
      "eight squares of 27x25 pixels do not fit the board \\(at most 26x28\\)"},
     {"SquareTooHigh", [] { write_picture(gfx / "black.png", 20, square_max_h + 1); }, "black.png",
@@ -245,22 +272,21 @@ void draw_everything() {
     std::exit(0);
 }
 
-// A 34-byte BMP whose header asks for 513 bits per pixel: the picture library returns a
-// surface of 1 bit per pixel with rows of no length, which the display conversion cannot read.
-TEST(DataFolderDamaged, PictureWithInconsistentPixelDataEndsWithStatus2) {
+// A damaged PNG, which the PNG library has its own message about ("bad adaptive filter
+// value"): the player sees the game's one line and nothing else.
+TEST(DataFolderDamaged, PngLibraryMessagesStayOffStandardError) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     ScratchDir dir;
     DATAPATH = PATH[0];
     write_good_folder();
-    static constexpr unsigned char bmp[] = {
-        0x42, 0x4d, 0x76, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x23, 0x00,
-        0x00, 0x04, 0xa6, 0x00, 0x00, 0x00, 0x00, 0x23, 0x00, 0x00, 0x04, 0xa6,
-        0x00, 0x00, 0x01, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00, 0x04};
-    std::ofstream(gfx / "koenig.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bmp), sizeof bmp);
+    const fs::path from = fs::path(GLIMMERWICK_SOURCE_DIR) / "gfx" / "board.png";
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 3000u);
+    std::ofstream(gfx / "board.png", std::ios::binary | std::ios::trunc) << bytes.substr(0, 3000);
     EXPECT_EXIT(init_gui(), testing::ExitedWithCode(2),
-                "^Couldn't load \\./gfx/koenig\\.png: the picture's pixel data is inconsistent\n$");
+                "^Couldn't load board\\.png: tried [^\n]*\\./gfx/board\\.png \\(not a picture\\)[^\n]*\n$");
 }
 
 // Every file of the data folder in turn is missing: start-up ends at it with status 2.
@@ -284,8 +310,8 @@ std::vector<std::string> every_file() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, MissingInTurn, testing::ValuesIn(every_file()),
-                         [](const auto& info) {
-                             std::string name = info.param.substr(0, info.param.find('.'));
+                         [](const auto& p) {
+                             std::string name = p.param.substr(0, p.param.find('.'));
                              std::erase(name, '-');
                              return name;
                          });

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "common/fen.h"
+#include "engine/notation/fen.h"
 #include "engine/board.h"
 #include "game/turn_loop.h"
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Games saved as PGN: the text the game writes, every position read back equal, and a file
-// that cannot be written.
+// Games saved as PGN: the text the game appends, with its players, date and result, and a
+// file that cannot be written. That games read back to the same positions is the notation's
+// own test.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,18 +12,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
-#include "common/pgn.h"
-#include "engine/apply.h"
 #include "engine/board.h"
-#include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/pgn.h"
 #include "fake_gui.h"
-#include "game/game_end.h"
 #include "game/pgn.h"
-#include "game/record.h"
 #include "gui/ui_state.h"
 
 namespace fs = std::filesystem;
@@ -51,37 +47,6 @@ struct temp_datei {
                      std::to_string(std::rand()) + ".pgn");
     ~temp_datei() { fs::remove(pfad); }
 };
-
-// The positions of a game played by random moves from start, recorded as the turn loop does.
-std::vector<brett_t> zufallsspiel(const brett_t& start, std::mt19937* zufall, int* gewinner) {
-    history[0].von_x = -1;
-    std::vector<brett_t> stellungen;
-    brett_t b = start;
-    farbname_t seite = weiss;
-    spielstand_t stand;
-    while ((stand = spielstand(&b, seite)) == spielstand_t::laeuft && stellungen.size() < 300) {
-        zugliste_t zuege;
-        const int n = zuege_erzeugen(&b, seite, &zuege);
-        const zug_t z = zuege[(*zufall)() % n];
-        zug_lesbar_t text;
-        zuglesbar_func(&z, seite, &b, &text);
-        history_anhaengen(&z, &text, 0);
-        anwenden(&b, &z);
-        stellungen.push_back(b);
-        seite = -seite;
-    }
-    *gewinner = sieger(&b, -seite, stand);
-    return stellungen;
-}
-
-// The back ranks shuffled as the menu's "type random" does.
-brett_t gemischt(std::mt19937* zufall) {
-    brett_t b = brett_start;
-    for (const int erstes : {0, 56}) {
-        for (int i = 0; i < 100; i++) std::swap(b[erstes + (*zufall)() % 8], b[erstes + (*zufall)() % 8]);
-    }
-    return b;
-}
 
 }  // namespace
 
@@ -123,43 +88,6 @@ TEST(Pgn, TheGameAppendsEachFinishedGame) {
               std::string::npos);
 }
 
-TEST(Pgn, EveryPositionReadsBackEqual) {
-    newGame();
-    std::mt19937 zufall(11);
-    int zuege = 0, mit_fen = 0;
-    for (int spiel_nr = 0; spiel_nr < 120; spiel_nr++) {
-        const brett_t start = spiel_nr % 2 ? gemischt(&zufall) : brett_start;
-        int gewinner = 0;
-        const std::vector<brett_t> stellungen = zufallsspiel(start, &zufall, &gewinner);
-        const std::string text = pgn_text(start, spiel_nr % 3 ? 1 : -1, spiel_nr % 7, gewinner,
-                                          "2024.05.06");
-        mit_fen += text.find("[FEN ") != std::string::npos;
-        std::vector<pgn_spiel_t> spiele;
-        ASSERT_EQ(pgn_lesen(text, 0, &spiele), "") << text;
-        ASSERT_EQ(spiele.size(), 1u);
-        const pgn_spiel_t& sp = spiele[0];
-        EXPECT_EQ(sp.start, start);
-        EXPECT_EQ(sp.ergebnis, gewinner == weiss ? "1-0" : gewinner == schwarz ? "0-1" : "1/2-1/2");
-        ASSERT_EQ(sp.zuege.size(), stellungen.size()) << text;
-        for (size_t i = 0; i < stellungen.size(); i++) {
-            EXPECT_EQ(sp.zuege[i].danach, stellungen[i]) << "game " << spiel_nr << " move " << i;
-            const zug_t z{history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y};
-            EXPECT_EQ(sp.zuege[i].zug, z);
-        }
-        for (const std::string& zeile : [&] {
-                 std::vector<std::string> z;
-                 std::stringstream s(text);
-                 for (std::string l; std::getline(s, l);) z.push_back(l);
-                 return z;
-             }()) {
-            EXPECT_LT(zeile.size(), 80u) << zeile;
-        }
-        zuege += static_cast<int>(stellungen.size());
-    }
-    EXPECT_GT(zuege, 5000);
-    EXPECT_GT(mit_fen, 50);
-}
-
 TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(pgn_anhaengen("/nonexistent-folder/games.pgn", "1. e4 *\n"));
@@ -167,9 +95,10 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
               "glimmerwick: cannot save the game in /nonexistent-folder/games.pgn: No such file "
               "or directory\n");
     testing::internal::CaptureStderr();
+    // Only a regular file is written: a device or a FIFO could refuse, block or swallow it.
     EXPECT_FALSE(pgn_anhaengen("/dev/full", "1. e4 *\n"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "glimmerwick: cannot save the game in /dev/full: No space left on device\n");
+              "glimmerwick: cannot save the game in /dev/full: not a regular file\n");
 
     // A disk that fills up in the middle of a game: the part written comes out again.
     temp_datei datei;
@@ -204,4 +133,34 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
     EXPECT_NE(record.find(" white wins!\n"), std::string::npos);
     EXPECT_EQ(end_game, 1);
     EXPECT_EQ(zeiger_an, 1);
+}
+
+// A file that ends in the middle of a line (edited by hand): the next game starts on a line
+// of its own after a blank one, and both read back.
+TEST(Pgn, AGameStartsOnALineOfItsOwn) {
+    newGame();
+    temp_datei datei;
+    const std::string alt = "[Event \"old\"]\n\n1. e4 *";
+    std::ofstream(datei.pfad) << alt;
+    ASSERT_TRUE(pgn_anhaengen(datei.pfad.c_str(), "[Event \"new\"]\n\n1. d4 *\n\n"));
+    EXPECT_EQ(lesen(datei.pfad), alt + "\n\n[Event \"new\"]\n\n1. d4 *\n\n");
+    ASSERT_TRUE(pgn_anhaengen(datei.pfad.c_str(), "[Event \"third\"]\n\n*\n\n"));
+    std::vector<pgn_spiel_t> spiele;
+    ASSERT_EQ(pgn_lesen(lesen(datei.pfad), 0, &spiele), "");
+    EXPECT_EQ(spiele.size(), 3u);
+}
+
+// Anything but a regular file is refused at once with one line: a FIFO without a reader
+// would block the game for good, and one with a reader or a device takes the game nowhere.
+TEST(Pgn, OnlyARegularFileIsWritten) {
+    const fs::path ordner = fs::temp_directory_path() / ("glimmerwick-pgn-" + std::to_string(getpid()));
+    fs::create_directories(ordner);
+    ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
+    for (const fs::path& p : {ordner / "fifo", ordner, fs::path("/dev/null")}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(pgn_anhaengen(p.c_str(), "1. e4 *\n"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "glimmerwick: cannot save the game in " + p.string() + ": not a regular file\n");
+    }
+    fs::remove_all(ordner);
 }

@@ -25,8 +25,10 @@ SDL_Surface* make_argb(int w, int h, Uint32 colour = 0);
 Uint32 pixel32(SDL_Surface* s, int x, int y);
 void set_pixel32(SDL_Surface* s, int x, int y, Uint32 value);
 
-// Writes a w x h picture file of one colour (a BMP; the picture loader goes by the content,
-// not by the name). Creates the folders on the way.
+// Writes the surface as a PNG file (8-bit RGBA, uncompressed); false when it cannot.
+bool save_png(SDL_Surface* s, const std::filesystem::path& file);
+
+// Writes a w x h PNG picture file of one colour. Creates the folders on the way.
 void write_picture(const std::filesystem::path& file, int w, int h, Uint8 r = 0, Uint8 g = 0,
                    Uint8 b = 0);
 

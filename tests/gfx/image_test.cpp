@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a.png", "b.png", "c.png"},
                    {"EXEPATH", ".", "EXEPATH"},
                    "inst/share"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // The one line for a picture found nowhere names every folder tried, each once, and why,
 // with no doubled slash where a folder ends in one.
@@ -164,13 +165,41 @@ TEST_P(NotLoaded, IsPassedOverWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     Files, NotLoaded,
     testing::Values(
-        NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; }, "not a picture"},
-        NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a picture"},
+        NotAPicture{"CutOffPng",
+                    [] {
+                        static const char head[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1";
+                        std::ofstream("gfx/x.png").write(head, sizeof head - 1);
+                    },
+                    "not a picture"},
         NotAPicture{"Fifo", [] { ASSERT_EQ(mkfifo("gfx/x.png", 0600), 0); }, "not a regular file"},
         NotAPicture{"Directory", [] { fs::create_directory("gfx/x.png"); }, "not a regular file"},
         NotAPicture{"Device", [] { fs::create_symlink("/dev/zero", "gfx/x.png"); },
                     "not a regular file"},
         NotAPicture{"DanglingLink", [] { fs::create_symlink("gone.png", "gfx/x.png"); }, "missing"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A file that is not a PNG is refused where it is found, with one line, though a later
+// folder has the picture: every picture the game ships is a PNG, and the other formats'
+// decoders are not to be reached.
+class NotPng : public LoadImageTest, public testing::WithParamInterface<NotAPicture> {};
+
+TEST_P(NotPng, IsRefusedWithOneLine) {
+    dir.enter("work");  // the later folder, "../", inside the scratch folder
+    fs::create_directories("gfx");
+    GetParam().make();
+    write_picture("../gfx/x.png", 2, 2);
+    DATAPATH = {"."};
+    EXPECT_EXIT(LoadImage("x.png"), testing::ExitedWithCode(2),
+                "^" + literal(std::string("Unusable picture ./gfx/x.png: ") + GetParam().why) + "\n$");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NotPng,
+    testing::Values(
+        NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; }, "not a PNG picture"},
+        NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a PNG picture"},
+        NotAPicture{"Bmp", [] { ASSERT_EQ(SDL_SaveBMP(make_argb(2, 2), "gfx/x.png"), 0); },
+                    "not a PNG picture"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Root reads every file, so as root the search runs as the user nobody.
@@ -202,6 +231,28 @@ TEST_F(LoadImageTest, NamedFolderIsTheOnlyOne) {
     EXPECT_EXIT(LoadImage("b.png"), testing::ExitedWithCode(2),
                 "^" + literal("Couldn't load b.png from the folder given by --data: "
                               "named/gfx/b.png (missing)") + "\n$");
+}
+
+// A named folder with a line break or an escape in its name: the path is shown quoted and escaped, so
+// that the message stays one line and sends nothing to the terminal; plain names unquoted.
+TEST_F(LoadImageTest, NamedFolderWithControlBytesIsQuoted) {
+    const struct {
+        const char* folder;
+        const char* shown;
+    } cases[] = {{"two\nlines", "\"two\\nlines/gfx/b.png\" (missing)"},
+                 {"esc\x1b[2Jape", "\"esc\\x1b[2Jape/gfx/b.png\" (missing)"},
+                 {"plain \"q\" d\xc3\xa9j\xc3\xa0", "\"plain \\\"q\\\" d\xc3\xa9j\xc3\xa0/gfx/b.png\" (missing)"},
+                 {"d\xc3\xa9j\xc3\xa0 vu", "d\xc3\xa9j\xc3\xa0 vu/gfx/b.png (missing)"}};
+    for (const auto& c : cases) {
+        USERPATH.fill('\0');
+        std::strcpy(USERPATH.data(), c.folder);
+        USERPATH_FROM = "--data";
+        DATAPATH = USERPATH;
+        EXPECT_EXIT(LoadImage("b.png"), testing::ExitedWithCode(2),
+                    "^" + literal(std::string("Couldn't load b.png from the folder given by --data: ") +
+                                  c.shown) + "\n$")
+            << c.folder;
+    }
 }
 
 // A picture larger than its role can use is refused before it is converted; a PNG that

@@ -33,7 +33,7 @@ void write_strip(const fs::path& file) {
         SDL_Rect px = {static_cast<Sint16>(x), 0, 1, 1};
         SDL_FillRect(s, &px, SDL_MapRGB(s->format, 255, 0, 255));
     }
-    ASSERT_EQ(SDL_SaveBMP(s, file.c_str()), 0);
+    ASSERT_TRUE(save_png(s, file)) << file;
     SDL_FreeSurface(s);
 }
 
@@ -118,8 +118,8 @@ TEST_P(InitGuiMissing, FirstMissingFileEndsWithStatus2) {
 INSTANTIATE_TEST_SUITE_P(Files, InitGuiMissing,
                          testing::Values("black.png", "white.png", "springer.png", "anim15.png",
                                          "SmallStone.png", "StoneFont.png"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& p) {
+                             std::string name = p.param;
                              return name.substr(0, name.find('.'));
                          });
 

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-engine: the rules engine and the computer opponent from a shell.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -8,9 +12,9 @@
 #include <vector>
 
 #include "common/bench_positions.h"
-#include "common/fen.h"
-#include "common/pgn.h"
-#include "common/quote.h"
+#include "engine/notation/fen.h"
+#include "engine/notation/pgn.h"
+#include "engine/notation/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -18,9 +22,9 @@
 #include "engine/eval.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "engine/perft.h"
-#include "engine/san.h"
+#include "engine/notation/san.h"
 #include "engine/search.h"
 #include "options.h"
 
@@ -45,10 +49,15 @@ int befehl_moves(const optionen_t& o) {
     return 0;
 }
 
-// A long count tells how far it is, on standard error.
+// A long count tells how far it is, on standard error, with the time it will still take if
+// the parts left take as long as those done did.
 void perft_meldung(int fertig, int teile, std::uint64_t blaetter, double sekunden) {
-    std::fprintf(stderr, "perft: %d of %d parts, %llu leaves, %.0f s\n", fertig, teile,
-                 static_cast<unsigned long long>(blaetter), sekunden);
+    char rest[48] = "time left not known yet";
+    if (fertig > 0) {
+        std::snprintf(rest, sizeof rest, "about %.0f s left", sekunden * (teile - fertig) / fertig);
+    }
+    std::fprintf(stderr, "perft: %d of %d parts, %llu leaves, %.0f s, %s\n", fertig, teile,
+                 static_cast<unsigned long long>(blaetter), sekunden, rest);
 }
 
 int befehl_perft(const optionen_t& o) {
@@ -169,17 +178,21 @@ int befehl_bench(const optionen_t& o) {
     return 0;
 }
 
-// The whole file, or false with errno set.
-bool datei_lesen(const std::string& name, std::string* inhalt) {
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) return false;
-    char puffer[65536];
-    size_t n;
-    while ((n = std::fread(puffer, 1, sizeof puffer, f)) > 0) inhalt->append(puffer, n);
-    const bool gut = !std::ferror(f);
-    std::fclose(f);
-    if (!gut) errno = EIO;
-    return gut;
+// Opens a regular file for reading, without blocking on a FIFO or a device on the way;
+// -1 with *warum set when there is none.
+int datei_oeffnen(const std::string& name, std::string* warum) {
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        *warum = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *warum = "not a regular file";
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
 }
 
 void spiel_zeigen(const pgn_spiel_t& sp) {
@@ -187,38 +200,53 @@ void spiel_zeigen(const pgn_spiel_t& sp) {
     for (const pgn_zug_t& z : sp.zuege) {
         san_t san;
         san_schreiben(&z.zug, z.seite, &b, &san);
+        anwenden(&b, &z.zug);
         std::printf("%d%s %s %s\n", z.nummer, z.seite == weiss ? "." : "...", san.data(),
-                    fen_schreiben(&z.danach).c_str());
-        b = z.danach;
+                    fen_schreiben(&b).c_str());
     }
 }
 
-// Replays the games of a PGN file, every move checked against the rules.
+// Replays the games of a PGN file, every move checked against the rules. The file is read
+// twice, a game at a time: first every game is checked, then shown, so that a file with a
+// fault shows nothing and a file of any size takes the memory of one game.
 int befehl_replay(const optionen_t& o) {
-    std::string text;
-    if (!datei_lesen(o.pgn, &text)) {
-        std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", zitiert(o.pgn).c_str(),
-                     std::strerror(errno));
+    const std::string gezeigt = zitiert(o.pgn);
+    std::string warum;
+    const int fd = datei_oeffnen(o.pgn, &warum);
+    if (fd < 0) {
+        std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", gezeigt.c_str(),
+                     warum.c_str());
         return 2;
     }
-    std::vector<pgn_spiel_t> spiele;
-    const std::string fehler = pgn_lesen(text, o.spiel, &spiele);
+    const auto nachlesen = [fd](char* puffer, size_t n) {
+        return static_cast<long>(read(fd, puffer, n));
+    };
+    int anzahl = 0;
+    pgn_quelle_t quelle;
+    quelle.nachlesen = nachlesen;
+    std::string fehler = pgn_lesen(&quelle, o.spiel, [&](int nr, const pgn_spiel_t&) {
+        anzahl = nr;
+        return true;
+    });
+    if (fehler.empty() && o.spiel > anzahl) {
+        fehler = "there is no game " + std::to_string(o.spiel) + ", only " + std::to_string(anzahl);
+    }
+    if (fehler.empty()) {
+        if (lseek(fd, 0, SEEK_SET) != 0) fehler = std::string("cannot read again: ") + std::strerror(errno);
+    }
+    if (fehler.empty()) {
+        quelle = pgn_quelle_t{};
+        quelle.nachlesen = nachlesen;
+        fehler = pgn_lesen(&quelle, o.spiel, [&](int nr, const pgn_spiel_t& sp) {
+            if (o.spiel == 0) std::printf("game %d\n", nr);
+            if (o.spiel == 0 || nr == o.spiel) spiel_zeigen(sp);
+            return true;
+        });
+    }
+    close(fd);
     if (!fehler.empty()) {
-        std::fprintf(stderr, "glimmerwick-engine: %s: %s\n", zitiert(o.pgn).c_str(), fehler.c_str());
+        std::fprintf(stderr, "glimmerwick-engine: %s: %s\n", gezeigt.c_str(), fehler.c_str());
         return 2;
-    }
-    if (o.spiel > static_cast<int>(spiele.size())) {
-        std::fprintf(stderr, "glimmerwick-engine: %s: there is no game %d, only %zu\n",
-                     zitiert(o.pgn).c_str(), o.spiel, spiele.size());
-        return 2;
-    }
-    if (o.spiel > 0) {
-        spiel_zeigen(spiele[o.spiel - 1]);
-        return 0;
-    }
-    for (size_t i = 0; i < spiele.size(); i++) {
-        std::printf("game %zu\n", i + 1);
-        spiel_zeigen(spiele[i]);
     }
     return 0;
 }

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "common/fen.h"
-#include "common/quote.h"
+#include "engine/notation/fen.h"
+#include "engine/notation/quote.h"
 #include "engine/board.h"
 
 const char* benutzung() {

@@ -13,7 +13,7 @@
 #include "engine/computer.h"
 #include "game/game_end.h"
 #include "engine/movegen.h"
-#include "engine/notation.h"
+#include "engine/notation/move_text.h"
 #include "game/record.h"
 #include "engine/search.h"
 

@@ -3,15 +3,14 @@
 
 #include <cstdlib>
 
-#include "apply.h"
-#include "board.h"
-#include "check.h"
-#include "movegen.h"
-#include "text_buffer.h"
+#include "engine/apply.h"
+#include "engine/board.h"
+#include "engine/check.h"
+#include "engine/movegen.h"
+#include "engine/text_buffer.h"
+#include "letters.h"
 
 namespace {
-
-constexpr char san_buchstaben[] = " PBNRQK";  // by piece magnitude; a pawn writes none
 
 // A king's step of two columns is castling: the move generator makes no other.
 bool ist_rochade(const zug_t& z, int code) {
@@ -60,7 +59,7 @@ struct san_teile {
 
 int art_von(char c) {
     for (int i = 2; i <= 6; i++) {
-        if (san_buchstaben[i] == c) return i;
+        if (figur_buchstaben[i] == c) return i;
     }
     return 0;
 }
@@ -113,7 +112,7 @@ bool passt(const san_teile& t, const zug_t& z, const brett_t& b) {
 
 }  // namespace
 
-void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, san_t* san) {
+void san_schreiben(const zug_t* zug, farbname_t seite, const brett_t* brett_p, san_t* san) {
     text_schreiber s{san};
     if (zug->von_x == -1) return;
     const zug_t& z = *zug;
@@ -127,8 +126,8 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
         if (std::abs(code) == bauer_code) {
             linie = schlag;
         } else {
-            s.zeichen(san_buchstaben[std::abs(code)]);
-            unterscheidung(z, farbe, b, &linie, &reihe);
+            s.zeichen(figur_buchstaben[std::abs(code)]);
+            unterscheidung(z, seite, b, &linie, &reihe);
         }
         if (linie) s.zeichen(static_cast<char>('a' + z.von_x));
         if (reihe) s.zeichen(static_cast<char>('8' - z.von_y));
@@ -140,18 +139,18 @@ void san_schreiben(const zug_t* zug, farbname_t farbe, const brett_t* brett_p, s
     brett_t danach = b;
     anwenden(&danach, zug);
     zug_t egal{};
-    const int r = im_schach(-farbe, &danach, &egal);
+    const int r = im_schach(-seite, &danach, &egal);
     if (r == -1) s.zeichen('#');
     if (r == 1) s.zeichen('+');
 }
 
-san_lesen_t san_lesen(std::string_view text, farbname_t farbe, const brett_t* brett_p,
+san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p,
                       zug_t* zug) {
     san_teile t;
     if (!teile_lesen(text, &t)) return san_lesen_t::unlesbar;
     const brett_t& b = *brett_p;
     zugliste_t zuege;
-    const int n = zuege_erzeugen(brett_p, farbe, &zuege);
+    const int n = zuege_erzeugen(brett_p, seite, &zuege);
     int treffer = 0;
     for (int i = 0; i < n; i++) {
         if (!passt(t, zuege[i], b)) continue;

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pgn.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-#include "common/fen.h"
-#include "common/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
-#include "engine/san.h"
+#include "engine/movegen.h"
+#include "fen.h"
+#include "quote.h"
+#include "san.h"
 
 namespace {
 
@@ -30,117 +34,180 @@ struct token_t {
     int zeile = 1;
 };
 
-// Splits PGN text into its tokens; comments and escape lines go unseen.
+// No tag, move or comment-free token of a game is longer: a longer one is not PGN, and is
+// not held in memory either.
+constexpr size_t token_max = 1000;
+
+// A byte that no text holds: a control character other than tab, line breaks and form feed.
+bool binaer(unsigned char u) {
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7f;
+}
+
+// Splits PGN text into its tokens; comments and escape lines go unseen. The text comes a
+// piece at a time from its source; each piece is looked over for bytes no text holds before
+// any of it is read, so that a file that is not text is named as such.
 struct leser_t {
-    std::string_view s;
+    pgn_quelle_t* q = nullptr;
     size_t i = 0;
     int zeile = 1;
+    char vorher = '\n';           // the byte before the present one
+    int gepruefte_zeilen = 1;    // the line the next piece to look over starts in
     std::string fehler;
 
-    bool symbol_zeichen(char c) const {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '+' || c == '#' ||
-               c == '=' || c == ':' || c == '-' || c == '/';
+    // Looks a piece over; false (with the fault) at a byte no text holds.
+    bool pruefen(std::string_view stueck) {
+        for (const char c : stueck) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u == '\n') gepruefte_zeilen++;
+            if (!binaer(u)) continue;
+            char was[80];
+            std::snprintf(was, sizeof was, "line %d: byte 0x%02x, not text: is this a PGN file?",
+                          gepruefte_zeilen, u);
+            fehler = was;
+            return false;
+        }
+        return true;
     }
 
+    // Makes the present byte available, reading the next piece of a file when the one at
+    // hand is used up; false at the end, after a fault or when the file cannot be read.
+    bool da() {
+        if (!fehler.empty()) return false;
+        if (i < q->text.size()) return true;
+        if (!q->nachlesen) return false;
+        q->puffer.resize(65536);
+        long n;
+        do {
+            n = q->nachlesen(q->puffer.data(), q->puffer.size());
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            fehler = std::string("cannot read on: ") + std::strerror(errno);
+            n = 0;
+        }
+        q->puffer.resize(static_cast<size_t>(n));
+        q->text = q->puffer;
+        i = 0;
+        return n > 0 && pruefen(q->text);
+    }
+
+    // Starts the reading: a text in memory is looked over whole; a UTF-8 mark is passed by.
+    void beginnen() {
+        if (!q->nachlesen && !pruefen(q->text)) return;
+        if (da() && q->text.substr(0, 3) == "\xef\xbb\xbf") i = 3;
+    }
+
+    // The present byte, or -1 at the end.
+    int zeichen() { return da() ? static_cast<unsigned char>(q->text[i]) : -1; }
+
     void weiter() {
-        if (s[i] == '\n') zeile++;
+        vorher = q->text[i];
+        if (vorher == '\n') zeile++;
         i++;
+    }
+
+    bool symbol_zeichen(int c) const {
+        return c >= 0 && (std::isalnum(c) || c == '_' || c == '+' || c == '#' || c == '=' ||
+                          c == ':' || c == '-' || c == '/');
+    }
+
+    // Adds a byte to a token; false (with the fault) when the token grows too long.
+    bool anfuegen(token_t* t, int c) {
+        t->text += static_cast<char>(c);
+        if (t->text.size() <= token_max) return true;
+        fehler = "line " + std::to_string(t->zeile) + ": a token longer than " +
+                 std::to_string(token_max) + " characters";
+        t->art = art_t::ende;
+        return false;
     }
 
     // Skips blanks, comments and "%" escape lines; false when a comment is cut off.
     bool leer_ueberspringen() {
-        while (i < s.size()) {
-            const char c = s[i];
+        for (int c; (c = zeichen()) != -1;) {
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
                 weiter();
-            } else if (c == ';' || (c == '%' && (i == 0 || s[i - 1] == '\n'))) {
-                while (i < s.size() && s[i] != '\n') i++;
+            } else if (c == ';' || (c == '%' && vorher == '\n')) {
+                while ((c = zeichen()) != -1 && c != '\n') weiter();
             } else if (c == '{') {
                 const int beginn = zeile;
-                while (i < s.size() && s[i] != '}') weiter();
-                if (i == s.size()) {
-                    fehler = "line " + std::to_string(beginn) + ": a comment that never ends";
+                while ((c = zeichen()) != -1 && c != '}') weiter();
+                if (c == -1) {
+                    if (fehler.empty())
+                        fehler = "line " + std::to_string(beginn) + ": a comment that never ends";
                     return false;
                 }
-                i++;
+                weiter();
             } else {
                 return true;
             }
         }
-        return true;
+        return fehler.empty();
+    }
+
+    token_t text_lesen(token_t t) {
+        t.art = art_t::text;
+        weiter();
+        int c;
+        while ((c = zeichen()) != -1 && c != '"' && c != '\n') {
+            weiter();
+            // Only a quote and a backslash are escaped inside a text.
+            if (c == '\\' && (zeichen() == '"' || zeichen() == '\\')) {
+                c = zeichen();
+                weiter();
+            }
+            if (!anfuegen(&t, c)) return t;
+        }
+        if (c != '"') {
+            if (fehler.empty()) fehler = "line " + std::to_string(t.zeile) + ": a text that never ends";
+            t.art = art_t::ende;
+            return t;
+        }
+        weiter();
+        return t;
     }
 
     token_t naechstes() {
         token_t t;
         if (!leer_ueberspringen()) return t;
         t.zeile = zeile;
-        if (i == s.size()) return t;
-        const char c = s[i];
-        if (c == '"') {
-            t.art = art_t::text;
-            for (i++; i < s.size() && s[i] != '"' && s[i] != '\n'; i++) {
-                // Only a quote and a backslash are escaped inside a text.
-                if (s[i] == '\\' && i + 1 < s.size() && (s[i + 1] == '"' || s[i + 1] == '\\')) i++;
-                t.text += s[i];
-            }
-            if (i == s.size() || s[i] != '"') {
-                fehler = "line " + std::to_string(t.zeile) + ": a text that never ends";
-                t.art = art_t::ende;
-                return t;
-            }
-            i++;
-            return t;
-        }
+        int c = zeichen();
+        if (c == -1) return t;
+        if (c == '"') return text_lesen(t);
         const std::pair<char, art_t> einzelne[] = {{'[', art_t::tag_auf}, {']', art_t::tag_zu},
                                                    {'.', art_t::punkt},   {'(', art_t::rav_auf},
                                                    {')', art_t::rav_zu},  {'*', art_t::symbol}};
-        for (const auto& [zeichen, art] : einzelne) {
-            if (c != zeichen) continue;
+        for (const auto& [zeichen_, art] : einzelne) {
+            if (c != zeichen_) continue;
             t.art = art;
-            t.text = c;
-            i++;
+            t.text = static_cast<char>(c);
+            weiter();
             return t;
         }
         if (c == '$') {
             t.art = art_t::nag;
-            for (i++; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); i++) t.text += s[i];
+            for (weiter(); (c = zeichen()) != -1 && std::isdigit(c); weiter())
+                if (!anfuegen(&t, c)) return t;
             return t;
         }
         if (!symbol_zeichen(c)) {
             char was[64];
             std::snprintf(was, sizeof was, "line %d: unexpected character '%c'", t.zeile, c);
-            if (!std::isprint(static_cast<unsigned char>(c))) {
-                std::snprintf(was, sizeof was, "line %d: unexpected byte 0x%02x", t.zeile,
-                              static_cast<unsigned char>(c));
+            if (!std::isprint(c)) {
+                std::snprintf(was, sizeof was, "line %d: unexpected byte 0x%02x", t.zeile, c);
             }
             fehler = was;
             return t;
         }
-        while (i < s.size() && symbol_zeichen(s[i])) t.text += s[i++];
+        for (; symbol_zeichen(c = zeichen()); weiter())
+            if (!anfuegen(&t, c)) return t;
         // A move's "!" and "?" marks belong to it.
-        while (i < s.size() && (s[i] == '!' || s[i] == '?')) t.text += s[i++];
+        for (; (c = zeichen()) == '!' || c == '?'; weiter())
+            if (!anfuegen(&t, c)) return t;
         bool ziffern = true;
         for (char z : t.text) ziffern = ziffern && std::isdigit(static_cast<unsigned char>(z));
         t.art = ziffern ? art_t::zahl : art_t::symbol;
         return t;
     }
 };
-
-// Bytes that no text holds: control characters other than tab, line breaks and form feed.
-std::string binaer_pruefen(std::string_view s) {
-    int zeile = 1;
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u == '\n') zeile++;
-        if ((u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f') || u == 0x7f) {
-            char was[80];
-            std::snprintf(was, sizeof was, "line %d: byte 0x%02x, not text: is this a PGN file?",
-                          zeile, u);
-            return was;
-        }
-    }
-    return {};
-}
 
 // What a fault quotes of the file: not too long.
 std::string gekuerzt(std::string_view t) {
@@ -152,13 +219,6 @@ bool ist_ergebnis(std::string_view t) {
         if (t == e) return true;
     }
     return false;
-}
-
-const std::string* tag_wert(const pgn_spiel_t& sp, std::string_view name) {
-    for (const auto& [n, w] : sp.tags) {
-        if (n == name) return &w;
-    }
-    return nullptr;
 }
 
 // One game: its tags, its start position, its moves and its result.
@@ -199,7 +259,7 @@ struct spiel_leser_t {
             bool bekannt = false;
             for (auto n : bekannte_tags) bekannt = bekannt || n == name;
             if (!bekannt) return spiel() + ": unknown tag [" + gekuerzt(name) + "]";
-            if (tag_wert(sp, name)) return spiel() + ": the tag [" + name + "] twice";
+            if (pgn_tag(sp, name)) return spiel() + ": the tag [" + name + "] twice";
             sp.tags.emplace_back(name, wert);
             lies();
         }
@@ -207,42 +267,24 @@ struct spiel_leser_t {
     }
 
     std::string start_lesen() {
-        const std::string* variante = tag_wert(sp, "Variant");
-        if (variante && *variante != "Glimmerwick") {
+        const std::string* variante = pgn_tag(sp, "Variant");
+        if (variante && *variante != pgn_variante) {
             return spiel() + ": a game of the variant " + zitiert(gekuerzt(*variante)) +
-                   ", not of Glimmerwick";
+                   ", not of " + std::string(pgn_variante);
         }
-        const std::string* setup = tag_wert(sp, "SetUp");
-        const std::string* fen = tag_wert(sp, "FEN");
+        const std::string* setup = pgn_tag(sp, "SetUp");
+        const std::string* fen = pgn_tag(sp, "FEN");
         sp.start = brett_start;
         if (setup && *setup != "0" && *setup != "1") return spiel() + ": SetUp must be 0 or 1";
         if (fen && !(setup && *setup == "1")) return spiel() + ": a FEN tag needs [SetUp \"1\"]";
         if (setup && *setup == "1") {
             if (!fen) return spiel() + ": [SetUp \"1\"] needs a FEN tag";
-            bool gegeben = false;
-            const std::string fehler = fen_lesen(*fen, &sp.start, &sp.am_zug, &gegeben);
+            fen_stellung_t st;
+            const std::string fehler = fen_lesen(*fen, &st);
             if (!fehler.empty()) return spiel() + ": bad FEN: " + fehler;
-            // The sixth field, when given, numbers the first move.
-            size_t felder = 0, pos = 0;
-            std::string letztes;
-            while (pos < fen->size()) {
-                while (pos < fen->size() && (*fen)[pos] == ' ') pos++;
-                if (pos == fen->size()) break;
-                const size_t ende = fen->find(' ', pos);
-                letztes = fen->substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
-                felder++;
-                pos = ende == std::string::npos ? fen->size() : ende;
-            }
-            if (felder == 6) {
-                int n = 0;
-                for (char c : letztes) {
-                    if (!std::isdigit(static_cast<unsigned char>(c)) || n > 10000) {
-                        return spiel() + ": bad FEN: the move number must be a number";
-                    }
-                    n = n * 10 + (c - '0');
-                }
-                nummer = n < 1 ? 1 : n;
-            }
+            sp.start = st.brett;
+            sp.am_zug = st.seite;
+            sp.erste_nummer = nummer = st.zugnummer;
         }
         b = sp.start;
         return {};
@@ -252,6 +294,10 @@ struct spiel_leser_t {
         const farbname_t seite = am_zug();
         if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
             return zug_name(gekuerzt(t.text)) + ": the game is over, a king is gone";
+        }
+        if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) {
+            return zug_name(gekuerzt(t.text)) + ": the game is over, its record holds " +
+                   std::to_string(pgn_zuege_max) + " moves";
         }
         zug_t z{-1, 0, 0, 0};
         const char* warum = nullptr;
@@ -273,7 +319,7 @@ struct spiel_leser_t {
         }
         if (warum) return zug_name(gekuerzt(t.text)) + ": " + warum;
         anwenden(&b, &z);
-        sp.zuege.push_back({nummer, seite, z, b});
+        sp.zuege.push_back({nummer, seite, z});
         if (seite == schwarz) nummer++;
         return {};
     }
@@ -281,7 +327,9 @@ struct spiel_leser_t {
     // A move number: "12." before white's move, "12..." before black's.
     std::string nummer_lesen() {
         const std::string text = t.text;
-        if (text.size() > 6 || std::stoi(text) != nummer) {
+        long n = 0;
+        for (const char c : text) n = std::min(n * 10 + (c - '0'), 100000000L);
+        if (n != nummer) {
             return zeile() + ": move number " + gekuerzt(text) + " out of turn, the next is " +
                    std::to_string(nummer);
         }
@@ -337,34 +385,67 @@ struct spiel_leser_t {
         if (fehler.empty()) fehler = start_lesen();
         if (fehler.empty()) fehler = zuege_lesen();
         if (!fehler.empty()) return fehler;
-        const std::string* result = tag_wert(sp, "Result");
+        const std::string* result = pgn_tag(sp, "Result");
         if (result && *result != sp.ergebnis) {
             return spiel() + ": ends in " + sp.ergebnis + " but its Result tag says " + *result;
         }
+        const char* erreicht = erreichtes_ergebnis();
+        if (sp.ergebnis != erreicht) {
+            return spiel() + ": ends in " + sp.ergebnis + " but its moves " +
+                   (std::string_view(erreicht) == "*" ? std::string("leave it going on (*)")
+                                                      : std::string("end it in ") + erreicht);
+        }
+        sp.ende = b;
         return {};
+    }
+
+    // The result the moves reach, by the game's rules: the side that still has its king has
+    // won (the last mover first); no king left, no move for the side to move or a full
+    // record is a draw; anything else a game still going on.
+    const char* erreichtes_ergebnis() const {
+        const farbname_t seite = am_zug();
+        const char* remis = pgn_ergebnis(0);
+        if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
+            if (hat_koenig(-seite, &b)) return pgn_ergebnis(-seite);
+            if (hat_koenig(seite, &b)) return pgn_ergebnis(seite);
+            return remis;
+        }
+        zugliste_t zuege;
+        if (zuege_erzeugen(&b, seite, &zuege) == 0) return remis;
+        if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) return remis;
+        return "*";
     }
 };
 
 }  // namespace
 
-std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
-    std::string fehler = binaer_pruefen(text);
-    if (!fehler.empty()) return fehler;
-    if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a UTF-8 mark
+std::string pgn_lesen(pgn_quelle_t* quelle, int bis, const pgn_spiel_fn& fn) {
     leser_t l;
-    l.s = text;
+    l.q = quelle;
+    l.beginnen();
     token_t t = l.naechstes();
-    for (int nr = 1; t.art != art_t::ende && (bis == 0 || nr <= bis); nr++) {
+    int nr = 1;
+    for (; t.art != art_t::ende && (bis == 0 || nr <= bis); nr++) {
         spiel_leser_t g;
         g.l = &l;
         g.nr = nr;
         g.t = t;
-        fehler = g.lesen();
+        const std::string fehler = g.lesen();
         if (!fehler.empty()) return fehler;
-        spiele->push_back(g.sp);
+        if (!l.fehler.empty()) return l.fehler;
         t = g.t;
+        if (!fn(nr, g.sp)) return {};
     }
     if (!l.fehler.empty()) return l.fehler;
-    if (spiele->empty()) return "no game in it";
+    if (nr == 1) return "no game in it";
     return {};
+}
+
+std::string pgn_lesen(std::string_view text, int bis, std::vector<pgn_spiel_t>* spiele) {
+    pgn_quelle_t quelle;
+    quelle.text = text;
+    return pgn_lesen(&quelle, bis, [spiele](int, const pgn_spiel_t& sp) {
+        spiele->push_back(sp);
+        return true;
+    });
 }

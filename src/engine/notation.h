@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-// Move notation: eight characters such as "Pe2-e4  " or "Qh5*f7++".
-#pragma once
-
-#include "types.h"
-
-// Writes the notation of the move that farbe makes on the position before it.
-void zuglesbar_func(const zug_t* zug_p, farbname_t farbe, const brett_t* brett_p,
-                    zug_lesbar_t* zuglesbar);
