@@ -3,7 +3,7 @@
 # Installs the Debian packages that building, playing and testing need, and any others named
 # on the command line, when any is missing: setup.sh [PACKAGE...]
 set -eu
-packages="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libgtest-dev
+packages="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libgtest-dev
 libbenchmark-dev libx11-dev python3 python3-pil fonts-dejavu-core xfonts-base xvfb xauth x11-utils xdotool
 x11-apps imagemagick dpkg-dev man-db desktop-file-utils clang libclang-rt-14-dev
 lintian appstream mandoc python3-debian librsvg2-bin $*"

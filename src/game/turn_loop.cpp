@@ -79,6 +79,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
         std::snprintf(end_text.data(), end_text.size(), "%s!", "draw");
     }
     brett_anzeigen(1, 1);
+    ende_klang(gewinner == 0 ? 0 : gewinner == computer ? -1 : 1);
     game_over(&end_text);
 }
 

@@ -39,6 +39,7 @@ void brett_anzeigen(int, int) {
 void zeige_zug(const zug_t*) { animierte_zuege++; }
 void zeiger_schalten(int an) { zeiger_an = an; }
 void warten_ms(int) {}
+void ende_klang(int) {}
 
 void ereignis_warten() {
     if (end_game) throw spiel_vorbei{};
