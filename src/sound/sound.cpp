@@ -76,7 +76,9 @@ bool sound_start(const char* data_folder) {
     if (!sound_wanted || an) return an;
     const char* why = "";
     if (!device_open(&why)) {
-        fprintf(stderr, "No sound: the audio device cannot be opened: %s\n", why);
+        const char* driver = getenv("SDL_AUDIODRIVER");
+        fprintf(stderr, "No sound: the audio device cannot be opened: %s%s%s%s\n", why,
+                driver ? " (SDL_AUDIODRIVER is \"" : "", driver ? driver : "", driver ? "\")" : "");
         return false;
     }
     // Closed before SDL's own exit handler, registered earlier, runs.
