@@ -29,10 +29,14 @@ def disk_audio(path):
 
 
 def sound(name, seconds=None):
-    """The samples of a sound file, or of its first seconds, as the disk driver writes them."""
+    """The samples of a sound file, or of its first seconds (its last ones when negative),
+    as the disk driver writes them."""
     with wave.open(os.path.join(SFX, name), "rb") as w:
         frames = w.readframes(w.getnframes())
-    return frames if seconds is None else frames[:int(seconds * RATE) * 2]
+    if seconds is None:
+        return frames
+    n = int(abs(seconds) * RATE) * 2
+    return frames[:n] if seconds > 0 else frames[-n:]
 
 
 def heard(path, settle=0.3):
@@ -101,7 +105,9 @@ def sound_heard(game, closer):
     for b in BLASTS:
         n = times(everything, sound(b, 0.3))
         check(n == (1 if b == blast else 0), f"{b} heard {n} times")
-    check(times(everything, sound("win.wav")) == 1, "the win was not heard")
+    # The win follows the capture by its quake and fade, at least 0.8 s: the start of it
+    # may mix with the tail of a heavy explosion, its last 0.35 s never.
+    check(times(everything, sound("win.wav", -0.35)) == 1, "the win was not heard")
     check(times(everything, sound("warning.wav", 0.1)) == 0, "a warning was heard")
     print(f"sound_heard: {len(everything) // 2 / RATE:.1f} s written, {blast} for the capture")
 
