@@ -13,8 +13,8 @@ import tempfile
 import time
 import wave
 
-from harness import Game
-from scenarios import (BLACK_MOVES, CHANGE, START, WHITE_MOVES, WHITE_RECORD, check,
+from harness import Game, same
+from scenarios import (BLACK_MOVES, CHANGE, COLOR, START, WHITE_MOVES, WHITE_RECORD, check,
                        close_and_expect_zero, close_at_once, finish_and_check, placement_board,
                        record_moves, rules_apply, set_difficulty, until)
 
@@ -131,6 +131,25 @@ def sound_warning(game, closer):
     print("sound_warning: heard")
 
 
+def sound_mute(game, closer):
+    """N mutes: a press is not heard until N again; the key leaves the screen as it was."""
+    with tempfile.TemporaryDirectory() as folder:
+        raw = os.path.join(folder, "heard.raw")
+        with Game(game, closer, ["--windowed", "--sound"], env=disk_audio(raw)) as g:
+            before = g.wait_stable()
+            g.keys("n")
+            check(same(g.wait_stable(), before), "the N key changed the screen")
+            g.press_row(COLOR)
+            g.press_row(COLOR)
+            press = sound("press.wav")
+            check(times(heard(raw), press) == 0, "a press was heard while muted")
+            g.keys("n")
+            g.press_row(COLOR)
+            check(times(heard(raw), press) == 1, "the press was not heard after unmuting")
+            close_and_expect_zero(g)
+    print("sound_mute: muted and unmuted")
+
+
 def sound_off(game, closer):
     """Without --sound, and with --sound turned off again, no audio is opened at all."""
     for args in ([], ["--sound", "--nosound"], ["--sound", "-s"]):
@@ -198,6 +217,10 @@ def sound_faults(game, closer):
     check(not failures, "\n".join(failures))
 
 
+SCENARIOS = {f.__name__: f for f in [sound_heard, sound_warning, sound_mute, sound_off,
+                                      sound_faults]}
+
+
 def main():
     name, game, closer = sys.argv[1:4]
     if name == "close_at_once_sound":
@@ -205,8 +228,7 @@ def main():
             close_at_once(game, closer, ["--windowed", "--sound"],
                           disk_audio(os.path.join(folder, "heard.raw")))
     else:
-        {f.__name__: f for f in [sound_heard, sound_warning, sound_off, sound_faults]}[name](
-            game, closer)
+        SCENARIOS[name](game, closer)
     print(f"{name}: passed")
 
 
