@@ -90,8 +90,10 @@ int rowrandom() {
 
 void menu(int x, int y, int left) {
     const int k = get_button_nr(x, y);
-    // Heard before the command, which may start a game and not return.
-    if (k >= 0 && k < (spiel ? 5 : 6) && (left || (!spiel && k == 1))) sound_play(klang_t::press);
+    // A press on a button that acts (the right button only lowers the difficulty) is heard
+    // before the command, which may start a game and not return.
+    const bool knopf = k >= 0 && k < (spiel ? 5 : 6);
+    if (knopf && (left || (!spiel && k == 1))) sound_play(klang_t::press);
     if (spiel) {
         if (!left) return;
         switch (k) {
