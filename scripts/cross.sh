@@ -26,7 +26,7 @@ sysroot=$build/sysroot
 # architectures cannot be installed side by side. apt works in a folder of its own, with the
 # machine's sources and keys but an empty list of installed packages, so that it fetches the
 # whole closure.
-packages="libsdl1.2-dev libsdl-image1.2-dev libx11-dev libgtest-dev libbenchmark-dev libstdc++6"
+packages="libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libx11-dev libgtest-dev libbenchmark-dev libstdc++6"
 make_sysroot() {
     apt=$build/apt
     rm -rf "$sysroot" "$apt"
@@ -82,7 +82,7 @@ fail() {
     exit 1
 }
 [ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "not for $arch"
-for lib in libc6 libstdc++6 libsdl1.2debian libsdl-image1.2; do
+for lib in libc6 libstdc++6 libsdl1.2debian libsdl-image1.2 libsdl-mixer1.2; do
     dpkg-deb --field "$deb" Depends | grep -q "$lib (>=" || fail "no versioned dependency on $lib"
 done
 unpacked=$build/unpacked

@@ -8,6 +8,7 @@
 #include "gfx/image.h"
 #include "gfx/scale.h"
 #include "pgn.h"
+#include "sound/sound.h"
 
 #ifndef GLIMMERWICK_VERSION
 #define GLIMMERWICK_VERSION "unknown"
@@ -26,7 +27,10 @@ void print_help() {
         "\n"
         "  -w, --windowed    play in a window (the default)\n"
         "  -f, --fullscreen  play on the full screen\n"
-        "  -s, --nosound     accepted; the game makes no sound\n"
+        "      --sound       play with sound: the slide, the explosions, a warning when\n"
+        "                    the king can be blown up, the buttons and the end of a game;\n"
+        "                    the key N mutes and unmutes\n"
+        "  -s, --nosound     no sound (the default; after --sound it turns sound off)\n"
         "      --data DIR    take the pictures from DIR/gfx, and from nowhere else\n"
         "      --scale N     a window N times as wide and high (N from 1 to 4), every\n"
         "                    pixel an N x N block; the full screen keeps 320x240 unless\n"
@@ -37,7 +41,7 @@ void print_help() {
         "\n"
         "The pictures are looked for in the gfx folder of the folder given with --data,\n"
         "else of $GLIMMERWICK_DATA (either one is then the only place), else of the first\n"
-        "of these that has them:\n");
+        "of these that has them (the sounds in the sfx folder beside it):\n");
     // The folders in the order they are tried, each once.
     const char* folders[path_count + 2];
     int n = 0;
@@ -54,10 +58,15 @@ void print_help() {
         "Keys: the arrows move the key cursor over the board and, right of the h-file,\n"
         "the panel's buttons; Return, keypad Enter and space press where it is as the\n"
         "left button does, Backspace as the right button; Escape leaves a game for the\n"
-        "menu, and in the menu puts the cursor on \"exit\".\n"
+        "menu, and in the menu puts the cursor on \"exit\". N mutes and unmutes the\n"
+        "sound.\n"
         "\n"
         "When a game ends its record is printed on standard output; messages go to\n"
         "standard error.\n"
+        "\n"
+        "Without a sound device, or with a sound file missing or unusable, the game\n"
+        "plays on silently after one line on standard error. SDL_AUDIODRIVER names an\n"
+        "audio driver to use.\n"
         "\n"
         "Exit status: 0 after \"exit\" or when the window is closed; 1 when there is no\n"
         "display or it fails; 2 when a picture is missing or unusable, or a switch lacks\n"
@@ -93,8 +102,10 @@ void ReadCommandLine(char** argv) {
             fullscreen = 0;
         } else if (!std::strcmp(a, "--fullscreen") || !std::strcmp(a, "-f")) {
             fullscreen = 1;
+        } else if (!std::strcmp(a, "--sound")) {
+            sound_wanted = 1;
         } else if (!std::strcmp(a, "--nosound") || !std::strcmp(a, "-s")) {
-            // accepted: the game makes no sound
+            sound_wanted = 0;
         } else if (switch_value(argv, &i, "--data", &value)) {
             if (value == nullptr) {
                 std::fprintf(stderr, "The switch --data needs a folder\n");

@@ -25,6 +25,7 @@
 #include "hit_test.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -89,6 +90,10 @@ int rowrandom() {
 
 void menu(int x, int y, int left) {
     const int k = get_button_nr(x, y);
+    // A press on a button that acts (the right button only lowers the difficulty) is heard
+    // before the command, which may start a game and not return.
+    const bool knopf = k >= 0 && k < (spiel ? 5 : 6);
+    if (knopf && (left || (!spiel && k == 1))) sound_play(klang_t::press);
     if (spiel) {
         if (!left) return;
         switch (k) {

@@ -11,6 +11,7 @@
 #include "gui/key_cursor.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ void taste(SDLKey key) {
             break;
         case SDLK_ESCAPE:
             break;
+        case SDLK_n:  // noise: mutes and unmutes, and leaves the cursor as it is
+            sound_toggle_mute();
+            return;
         default:
             return;
     }

@@ -124,6 +124,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
     end_text = ende.text;
     text_setzen(&message, gewinner == 0 ? "..." : gewinner == computer ? "mate" : "congratulation");
     brett_anzeigen(1, 1);
+    ende_klang(gewinner == 0 ? 0 : gewinner == computer ? -1 : 1);
     game_over(&end_text);
 }
 

@@ -10,6 +10,7 @@
 #include "font/font.h"
 #include "geometry.h"
 #include "key_cursor.h"
+#include "klang.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "panel.h"
@@ -88,7 +89,9 @@ void brett_anzeigen(int update, int border) {
         regeln_zeichnen();
     } else {
         Blit(0, 0, board);
-        Blit(emblem_x, emblem_y, emblem());
+        SDL_Surface* e = emblem();
+        Blit(emblem_x, emblem_y, e);
+        emblem_gezeigt(e == atom_rot);
         figuren_zeichnen();
         draw_key_cursor_on_board();
     }

@@ -11,7 +11,8 @@ void init_gui();
 // message with a push to the display when update is set.
 void brett_anzeigen(int update, int border);
 
-// Animates a move on the present board, which holds the position before it.
+// Animates a move on the present board, which holds the position before it; the slide and
+// a capture's explosion are heard with what is seen.
 void zeige_zug(const zug_t* zug);
 
 // Switches the pointer events (motion and presses) on or off.
@@ -22,6 +23,9 @@ void ereignis_warten();
 
 // Waits the given milliseconds; events other than the pointer's still reach the filter.
 void warten_ms(int ms);
+
+// The sound of a game's end: result 1 when the human won, -1 when it lost, 0 for a draw.
+void ende_klang(int ergebnis);
 
 // Installs the search's hooks that show its thinking on the screen.
 void such_anzeige_installieren();

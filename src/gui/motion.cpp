@@ -15,6 +15,7 @@
 #include "gfx/pump.h"
 #include "gfx/video.h"
 #include "gui.h"
+#include "klang.h"
 #include "panel.h"
 #include "pictures.h"
 #include "ui_state.h"
@@ -65,6 +66,18 @@ void quake_versatz(int spalte, int reihe, const zug_t* zug, int quake, int quake
     *vol_y = static_cast<int>(static_cast<float>(vol) * b * zeitfaktor);
     if ((*vol_x > 0 && spalte == 7) || (*vol_x < 0 && spalte == 0)) *vol_x = 0;
     if ((*vol_y > 0 && reihe == 7) || (*vol_y < 0 && reihe == 0)) *vol_y = 0;
+}
+
+int explosion_opfer(const brett_t* brett_p, const zug_t* zug) {
+    const brett_t& b = *brett_p;
+    const int ziel = feld(zug->nach_x, zug->nach_y);
+    if (b[ziel] == 0) return 0;
+    const int von = feld(zug->von_x, zug->von_y);
+    int opfer = 2;  // the capturing piece and the captured one
+    for (const int* s = umgebung_liste[ziel].data(); *s != -1; s++) {
+        if (*s != von && b[*s] != 0) opfer++;
+    }
+    return opfer;
 }
 
 namespace {
@@ -146,11 +159,13 @@ void zeige_zug(const zug_t* zug) {
     brett_anzeigen(0, 1);
     allow_timer = 0;
     BlitToBB(0, 0, Screen);
+    sound_play(klang_t::slide);
     gleiten(zug, bild);
 
     if (kopie[feld(zug->nach_x, zug->nach_y)] != 0) {
         const int quake_max = quake_staerke(&kopie, zug, SW());
         if (quake_max == 0) std::fprintf(stderr, "quake_max == 0\n");
+        sound_play(blast_klang(explosion_opfer(&kopie, zug)));  // with the first quake frame
         for (int quake = 0; quake < quake_max; quake++) {
             quake_bild(zug, quake, quake_max);
             get_delta_t();

@@ -24,3 +24,7 @@ int quake_staerke(const brett_t* brett_p, const zug_t* zug, int sw);
 // random numbers a and b; pieces outside the blast stay, and none leaves the board.
 void quake_versatz(int spalte, int reihe, const zug_t* zug, int quake, int quake_max, float a,
                    float b, int* vol_x, int* vol_y);
+
+// How many pieces a capture on the board before it destroys: the capturing piece, the
+// captured one and every piece around the target. 0 for a quiet move.
+int explosion_opfer(const brett_t* brett_p, const zug_t* zug);

@@ -12,6 +12,7 @@
 #include "gfx/video.h"
 #include "gui/pictures.h"
 #include "gui/waits.h"
+#include "sound/sound.h"
 
 int fullscreen = 0;
 
@@ -28,5 +29,6 @@ void init_gui() {
     InitFont2(FontLarge);
     check_font(InternalFont, small_dir.data(), "SmallStone.png");
     check_font(*FontLarge, DATAPATH.data(), "StoneFont.png");
+    sound_start(DATAPATH.data());  // beside the pictures and fonts
     SDL_SetEventFilter(event_filter);  // last: no event is handled before all is ready
 }

@@ -6,5 +6,6 @@
 extern int fullscreen;
 
 // Opens the video mode, loads all pictures, clears the message line, seeds the random
-// generator, loads and measures both fonts and installs the event filter, in this order.
+// generator, loads and measures both fonts, starts the sound when it is wanted and installs
+// the event filter, in this order.
 void init_gui();

@@ -362,19 +362,20 @@ CLOSE_STATES = [("menu", state_menu), ("rules page", state_rules_page),
                 ("hint", state_hint), ("end of a game", state_end)]
 
 
-def close_at_once(game, closer):
+def close_at_once(game, closer, args=("--windowed",), env=None):
     """A close in every state ends the game with status 0 within CLOSE_WITHIN seconds of the
-    request."""
+    request. args and env: the game's switches and variables besides the checkers'."""
     # At exit the address checker scans the whole memory for leaks (a quarter of a second) and
     # the thread checker waits a second for late races; that time is not the game's. The
     # other scenarios keep both; this one times the game.
     no_exit_checks = {
         "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
-        "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0"}
+        "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0",
+        **(env or {})}
     failures = []
     for name, reach in CLOSE_STATES:
         for attempt in range(3):
-            with Game(game, closer, env=no_exit_checks) as g:
+            with Game(game, closer, args, env=no_exit_checks) as g:
                 if not reach(g):
                     continue
                 status, took, waited = g.close_timed()

@@ -17,6 +17,7 @@ std::function<void()> mensch_handelt;
 std::vector<std::string> gesehene_meldungen;
 int animierte_zuege = 0;
 int zeiger_an = 0;
+int gehoertes_ende = 2;
 int fullscreen = 0;
 
 void fake_zuruecksetzen() {
@@ -24,6 +25,7 @@ void fake_zuruecksetzen() {
     gesehene_meldungen.clear();
     animierte_zuege = 0;
     zeiger_an = 0;
+    gehoertes_ende = 2;
 }
 
 void init_gui() {}
@@ -39,6 +41,7 @@ void brett_anzeigen(int, int) {
 void zeige_zug(const zug_t*) { animierte_zuege++; }
 void zeiger_schalten(int an) { zeiger_an = an; }
 void warten_ms(int) {}
+void ende_klang(int ergebnis) { gehoertes_ende = ergebnis; }
 
 void ereignis_warten() {
     if (end_game) throw spiel_vorbei{};

@@ -22,6 +22,9 @@ extern std::vector<std::string> gesehene_meldungen;
 extern int animierte_zuege;
 extern int zeiger_an;
 
+// The end of a game as heard: 1 a win, -1 a loss, 0 a draw; 2 while none was heard.
+extern int gehoertes_ende;
+
 void fake_zuruecksetzen();
 
 // A game set up as the menu's "start" would, from a position, with the human's colour.

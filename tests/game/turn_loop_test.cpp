@@ -19,6 +19,7 @@ TEST(TurnLoop, HumanBlowsUpTheComputersKing) {
               "    | white    | black   \n ---|----------+----------\n"
               "  1 | Ra1*a8++ |\n white wins!\n\n");
     EXPECT_EQ(gesehene_meldungen, (std::vector<std::string>{"congratulation", "white wins!"}));
+    EXPECT_EQ(gehoertes_ende, 1);
     EXPECT_EQ(end_game, 1);
     EXPECT_EQ(zeiger_an, 1);  // the panel answers after the end
     EXPECT_EQ(animierte_zuege, 1);
@@ -31,6 +32,7 @@ TEST(TurnLoop, OwnKingBlownUpLetsTheComputerWin) {
     const std::string record = spielen(weiss);
     EXPECT_NE(record.find(" black wins!\n"), std::string::npos) << record;
     EXPECT_EQ(gesehene_meldungen, (std::vector<std::string>{"mate", "black wins!"}));
+    EXPECT_EQ(gehoertes_ende, -1);
 }
 
 TEST(TurnLoop, BothKingsInOneBlastIsADraw) {
@@ -39,6 +41,7 @@ TEST(TurnLoop, BothKingsInOneBlastIsADraw) {
     const std::string record = spielen(weiss);
     EXPECT_NE(record.find("Ke4*d4++ |\n draw!\n"), std::string::npos) << record;
     EXPECT_EQ(gesehene_meldungen, (std::vector<std::string>{"...", "draw!"}));
+    EXPECT_EQ(gehoertes_ende, 0);
 }
 
 TEST(TurnLoop, ComputerMovesFirstWhenTheHumanPlaysBlack) {
@@ -48,6 +51,7 @@ TEST(TurnLoop, ComputerMovesFirstWhenTheHumanPlaysBlack) {
     EXPECT_NE(record.find(" human      : black\n difficulty : 2\n"), std::string::npos);
     EXPECT_NE(record.find("  1 | Ra1*a8++ |\n white wins!\n"), std::string::npos) << record;
     EXPECT_EQ(gesehene_meldungen, (std::vector<std::string>{"mate", "white wins!"}));
+    EXPECT_EQ(gehoertes_ende, -1);  // white won, and the human plays black
     EXPECT_EQ(history[0].punkte, -10000);
 }
 

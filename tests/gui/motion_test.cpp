@@ -11,6 +11,7 @@
 #include "gfx_test_util.h"
 #include "gui/geometry.h"
 #include "gui/gui.h"
+#include "gui/klang.h"
 #include "gui/startup.h"
 #include "gui/thinking.h"
 #include "gui/ui_state.h"
@@ -126,6 +127,45 @@ TEST_F(Motion, QuakeStrengthAndItsCap) {
         for (auto [i, code] : f.figuren) b[i] = code;
         EXPECT_EQ(quake_staerke(&b, &f.zug, 25), f.frames) << f.name;
     }
+}
+
+// The explosion heard is as heavy as the pieces the capture destroys, whichever they are.
+TEST_F(Motion, ExplosionWeightFollowsThePiecesDestroyed) {
+    struct fall {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> figuren;  // square, code
+        zug_t zug;
+        int opfer;
+        klang_t klang;
+    };
+    const fall faelle[] = {
+        {"quiet move", {{feld(3, 4), 1}}, {3, 4, 3, 3}, 0, klang_t::blast1},
+        {"pawn takes a lone piece", {{feld(3, 4), 1}, {feld(4, 3), -3}}, {3, 4, 4, 3}, 2,
+         klang_t::blast1},
+        // The capturing piece beside the target is counted once.
+        {"king takes beside itself, a pawn further", {{feld(3, 4), 6}, {feld(4, 3), -1},
+                                                      {feld(5, 2), 1}},
+         {3, 4, 4, 3}, 3, klang_t::blast2},
+        {"rook from afar into four", {{feld(0, 3), 4}, {feld(4, 3), -1}, {feld(3, 2), 1},
+                                      {feld(5, 4), -6}, {feld(4, 4), -1}},
+         {0, 3, 4, 3}, 5, klang_t::blast3},
+        {"queen into a full block, a bystander outside",
+         {{feld(0, 4), 5}, {feld(3, 3), 1}, {feld(4, 3), 1}, {feld(5, 3), 1}, {feld(3, 4), -1},
+          {feld(4, 4), -1}, {feld(5, 4), -1}, {feld(3, 5), -2}, {feld(4, 5), -3}, {feld(5, 5), -6},
+          {feld(6, 6), 2}},
+         {0, 4, 4, 4}, 10, klang_t::blast4},
+    };
+    for (const auto& f : faelle) {
+        brett_t b{};
+        for (auto [i, code] : f.figuren) b[i] = code;
+        EXPECT_EQ(explosion_opfer(&b, &f.zug), f.opfer) << f.name;
+        if (f.opfer > 0) {
+            EXPECT_EQ(blast_klang(f.opfer), f.klang) << f.name;
+        }
+    }
+    EXPECT_EQ(blast_klang(4), klang_t::blast2);
+    EXPECT_EQ(blast_klang(6), klang_t::blast3);
+    EXPECT_EQ(blast_klang(7), klang_t::blast4);
 }
 
 TEST_F(Motion, QuakeOffsetsDecayAndStayOnTheBoard) {

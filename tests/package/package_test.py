@@ -38,9 +38,14 @@ def pictures():
     return sorted(f for f in os.listdir(os.path.join(SOURCE, "gfx")) if f.endswith(".png"))
 
 
+def sounds():
+    return sorted(f for f in os.listdir(os.path.join(SOURCE, "sfx")) if f.endswith(".wav"))
+
+
 def expected_files(bindir, datadir, dataroot, package_only):
     """Every file an installation holds, relative to its root or prefix."""
     files = {f"{bindir}/{p}" for p in PROGRAMS} | {f"{datadir}/gfx/{p}" for p in pictures()}
+    files |= {f"{datadir}/sfx/{s}" for s in sounds()}
     files |= {f"{dataroot}/{f.removeprefix('usr/share/')}" for f in icon_files()}
     files |= {f"{dataroot}/applications/{APP_ID}.desktop",
               f"{dataroot}/metainfo/{APP_ID}.metainfo.xml",
@@ -57,7 +62,7 @@ def check_control(deb, tmp):
     check("Package: glimmerwick\n" in fields, "the package is called glimmerwick")
     check(f"Version: {VERSION}-1\n" in fields, f"the package's version is {VERSION}-1")
     check("Section: games\n" in fields, "the package is in the section games")
-    for lib in ("libsdl1.2debian", "libsdl-image1.2"):
+    for lib in ("libsdl1.2debian", "libsdl-image1.2", "libsdl-mixer1.2"):
         check(lib in fields, f"the package depends on {lib}")
     description = run("dpkg-deb", "--field", deb, "Description").stdout.splitlines()
     check(all(len(line) <= 80 for line in description), "the description's lines fit 80 columns")
@@ -120,13 +125,17 @@ def check_installed(root, md5sums):
     for p in pictures():
         with open(os.path.join(SOURCE, "gfx", p), "rb") as a, open(os.path.join(gfx, p), "rb") as b:
             check(a.read() == b.read(), f"gfx/{p} is installed unchanged")
+    for s in sounds():
+        with open(os.path.join(SOURCE, "sfx", s), "rb") as a, \
+                open(os.path.join(root, DATADIR, "sfx", s), "rb") as b:
+            check(a.read() == b.read(), f"sfx/{s} is installed unchanged")
 
     share = os.path.join(root, "usr/share")
     desktop = os.path.join(share, "applications", APP_ID + ".desktop")
     r = run("desktop-file-validate", desktop)
     check(r.returncode == 0 and not r.stdout.strip(), "the desktop entry is valid: " + r.stdout)
     entry = dict(line.rstrip("\n").split("=", 1) for line in open(desktop) if "=" in line)
-    check(entry.get("Exec") == "glimmerwick", "the desktop entry runs glimmerwick")
+    check(entry.get("Exec") == "glimmerwick --sound", "the desktop entry runs glimmerwick with sound")
     check(entry.get("Icon") == "glimmerwick", "the desktop entry names the icon")
     check("BoardGame;" in entry.get("Categories", ""), "the desktop entry is a board game")
     check_icons(share)
@@ -176,8 +185,8 @@ def namespace_works(lower):
     return r.returncode == 0, r.stderr.strip()
 
 
-def play(command, args, shot_path, what):
-    with harness.Game(command, WM_CLOSE, args=args) as game:
+def play(command, args, shot_path, what, env=None):
+    with harness.Game(command, WM_CLOSE, args=args, env=env) as game:
         shot = game.wait_stable()
         shot.save(shot_path)
         check(shot.convert("L").getextrema()[1] > 0, f"{what} drew its screen")
@@ -186,6 +195,7 @@ def play(command, args, shot_path, what):
         check(status == 0, f"{what} ends with status 0 on a close request, not {status}")
         check("Couldn't load" not in game.output(), f"{what} found every picture: "
               + game.output())
+        check("No sound" not in game.output(), f"{what} found every sound: " + game.output())
 
 
 def play_unpacked(root, home):
@@ -223,7 +233,9 @@ def main():
             sys.exit(SKIP)
         play("unshare", ["--mount", "--user", "--map-root-user", "sh", "-c", OVERLAY + exec_line,
                          "sh", lower, PREFIX, home],
-             os.path.join(BUILD, "tests", "package", "installed.png"), "the installed game")
+             os.path.join(BUILD, "tests", "package", "installed.png"), "the installed game",
+             env={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": os.path.join(tmp, "heard.raw"),
+                  "SDL_DISKAUDIODELAY": "23"})
     finish("the package installs, and the installed game starts and closes")
 
 

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sound/sound.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "sound/device.h"
+
+const char* const klang_datei[static_cast<int>(klang_t::count)] = {
+    "slide.wav",   "blast1.wav", "blast2.wav", "blast3.wav", "blast4.wav",
+    "warning.wav", "press.wav",  "win.wav",    "loss.wav",   "draw.wav"};
+
+int sound_wanted = 0;
+
+namespace {
+
+// Read by sounds started on the timer thread too.
+std::atomic<int> an{0};
+std::atomic<int> stumm{0};
+bool stop_at_exit = false;
+
+// Opens path for reading if it is a regular file no larger than the bound: a FIFO or a
+// device could block or answer for ever. Null with why otherwise.
+FILE* open_sound_file(const char* path, const char** why) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) {
+        *why = errno == ENOENT || errno == ENOTDIR ? "missing" : strerror(errno);
+        return nullptr;
+    }
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        *why = "not a regular file";
+        return nullptr;
+    }
+    if (st.st_size > klang_bytes_max) {
+        close(fd);
+        *why = "too long";
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) {
+        close(fd);
+        *why = "unreadable";
+    }
+    return file;
+}
+
+// Loads every sound; the first that fails is named on standard error.
+bool load_all(const char* data_folder) {
+    for (int i = 0; i < static_cast<int>(klang_t::count); i++) {
+        char path[512];
+        const char* why = "path too long";
+        const int n = snprintf(path, sizeof path, "%s/sfx/%s", data_folder, klang_datei[i]);
+        FILE* file = nullptr;
+        if (n >= 0 && static_cast<size_t>(n) < sizeof path) file = open_sound_file(path, &why);
+        if (file == nullptr || !device_load(i, file, klang_ms_max, &why)) {
+            fprintf(stderr, "No sound: %s: %s\n", path, why);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool sound_start(const char* data_folder) {
+    if (!sound_wanted || an) return an;
+    const char* why = "";
+    if (!device_open(&why)) {
+        const char* driver = getenv("SDL_AUDIODRIVER");
+        fprintf(stderr, "No sound: the audio device cannot be opened: %s%s%s%s\n", why,
+                driver ? " (SDL_AUDIODRIVER is \"" : "", driver ? driver : "", driver ? "\")" : "");
+        return false;
+    }
+    // Closed before SDL's own exit handler, registered earlier, runs.
+    if (!stop_at_exit) atexit(sound_stop);
+    stop_at_exit = true;
+    if (!load_all(data_folder)) {
+        device_close();
+        return false;
+    }
+    an = 1;
+    return true;
+}
+
+void sound_play(klang_t klang) {
+    if (an && !stumm) device_play(static_cast<int>(klang));
+}
+
+int sound_toggle_mute() {
+    stumm = !stumm;
+    if (stumm && an) device_halt();
+    return stumm;
+}
+
+void sound_stop() {
+    an = 0;
+    device_close();
+}
+
+bool sound_on() { return an; }
