@@ -75,9 +75,11 @@ int panel_texte(int spiel_modus, panel_texte_t* texte) {
 void show_border(int spiel_modus, int update) {
     const int behalten = allow_timer;
     allow_timer = 0;
-    // The buttons of the mode; the one under the pointer is highlighted.
+    // The buttons of the mode; the one under the pointer is highlighted, unless the key
+    // cursor shows where the keys act: only one button is ever marked.
+    const int hell = key_cursor_drawn() ? -1 : active_button;
     for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
-        Blit(panel_x, reihe_oben(j), j == active_button ? button : button_light);
+        Blit(panel_x, reihe_oben(j), j == hell ? button : button_light);
     }
     panel_texte_t texte;
     const int n = panel_texte(spiel_modus, &texte);

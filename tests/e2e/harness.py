@@ -21,15 +21,20 @@ def row_y(j):
 
 
 class Game:
-    def __init__(self, game, closer, args=("--windowed",), scale=1, env=None):
-        """With a scale, args should ask the game for it: the virtual screen is that large.
+    def __init__(self, game, closer, args=("--windowed",), scale=1, env=None, screen=None):
+        """With a scale, args should ask the game for it: the virtual screen is that large,
+        with room for a desktop's panel below (the window stays at 0,0: there is no window
+        manager). screen: the virtual screen's (width, height) instead.
         env: variables to set or change for the game."""
         self.closer = closer
         self.scale = scale
+        if screen is None:
+            screen = (320 * scale, 240 * scale + (48 if scale > 1 else 0))
+        self.screen = screen
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{320 * scale}x{240 * scale}x24", "-nolisten", "tcp", "-noreset"],
+             f"{screen[0]}x{screen[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -63,13 +68,19 @@ class Game:
         self.close_all()
 
     # What the screen shows.
-    def window_shot(self):
-        """The whole window as it is, scale x scale pixels for each of the game's: a dump of
-        the root window (a few milliseconds, where a PNG screenshot takes a hundred or more,
-        so that short states are seen and waits sample often)."""
+    def root_shot(self):
+        """The whole virtual screen: a dump of the root window (a few milliseconds, where a
+        PNG screenshot takes a hundred or more, so that short states are seen and waits
+        sample often)."""
         xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
                              check=True, timeout=20).stdout
         return from_xwd(xwd)
+
+    def window_shot(self):
+        """The whole window as it is, scale x scale pixels for each of the game's."""
+        full = self.root_shot()
+        size = (320 * self.scale, 240 * self.scale)
+        return full if full.size == size else full.crop((0, 0, *size))
 
     def shot(self):
         """The game's 320x240 screen: one pixel (the middle one) of every block."""
