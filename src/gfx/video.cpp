@@ -108,6 +108,7 @@ void init_SDL(int fullscreen) {
     Display = set_mode(fullscreen, &display_scale);
     if (Display == nullptr) ComplainAndExit();
     say_cut(fullscreen, display_scale);
+    ShowWindowIcon();
     Screen = display_scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
 

@@ -39,6 +39,8 @@ void SwitchFullScreen();
 // Loads the picture for the window's icon from the data folders, quietly: without it the
 // window only has none. Between SDL's start and the first mode.
 void SetWindowIcon(const char* datafile);
+// Hands that icon in colour to an X desktop too, once the window exists.
+void ShowWindowIcon();
 
 // Shows these areas of Screen in the window: at scale 1 they go to the display as they are;
 // otherwise each is blown up into Display first (an area inside another one only once).

@@ -9,7 +9,11 @@
 #include "gfx/image.h"
 #include "gfx/video.h"
 
+#include "gfx/x11_icon.h"
+
 namespace {
+
+SDL_Surface* icon = nullptr;  // kept for the window's property, which needs the window
 
 // The picture under one data folder, when it is a regular file of a sensible size.
 SDL_Surface* icon_under(const char* folder, const char* datafile) {
@@ -39,5 +43,10 @@ void SetWindowIcon(const char* datafile) {
     }
     if (pic == nullptr) return;
     SDL_WM_SetIcon(pic, nullptr);  // its alpha says what belongs to the icon
-    SDL_FreeSurface(pic);
+    if (icon != nullptr) SDL_FreeSurface(icon);
+    icon = pic;
+}
+
+void ShowWindowIcon() {
+    if (icon != nullptr) x11_colour_icon(icon);
 }
