@@ -81,10 +81,12 @@ void show_border(int spiel_modus, int update) {
     for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
         Blit(panel_x, reihe_oben(j), j == hell ? button : button_light);
     }
+    // The key cursor's frame goes under the texts: a text wider than its button, such as a
+    // hint, stays whole.
+    draw_key_cursor_on_panel(spiel_modus);
     panel_texte_t texte;
     const int n = panel_texte(spiel_modus, &texte);
     for (int i = 0; i < n; i++) PutString(Screen, texte[i].x, texte[i].y, texte[i].text.data());
-    draw_key_cursor_on_panel(spiel_modus);
     if (update) Update();
     allow_timer = behalten;
 }

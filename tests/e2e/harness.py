@@ -202,11 +202,16 @@ def from_xwd(data):
     """The picture in an X window dump of a 24-bit TrueColor screen, as RGB."""
     (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel,
      bytes_per_line, _, red_mask, _, _, _, _, ncolors) = struct.unpack(">20I", data[:80])
-    if depth != 24 or bits_per_pixel != 32 or red_mask != 0xFF0000:
+    # A window whose visual differs from the root's (SDL's DirectColor one on a screen it
+    # does not fill) has the dump packed in 24 bits a pixel.
+    if depth != 24 or bits_per_pixel not in (24, 32) or red_mask != 0xFF0000:
         raise AssertionError(f"unexpected screen: depth {depth}, {bits_per_pixel} bits")
     start = header_size + 12 * ncolors
     pixels = data[start:start + bytes_per_line * height]
-    raw = "BGRX" if byte_order == 0 else "XRGB"
+    if bits_per_pixel == 24:
+        raw = "BGR" if byte_order == 0 else "RGB"
+    else:
+        raw = "BGRX" if byte_order == 0 else "XRGB"
     return Image.frombytes("RGB", (width, height), pixels, "raw", raw, bytes_per_line)
 
 

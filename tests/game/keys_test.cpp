@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -379,4 +380,31 @@ TEST_F(Keys, F11DoesNothingWhereTheDisplayHasNoWindows) {
     pump_events();
     EXPECT_EQ(Display, display);
     EXPECT_EQ(bildschirm(), vorher);
+}
+
+TEST_F(Keys, TheFrameLeavesTheHintTextWhole) {
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    std::snprintf(show_tip.data(), show_tip.size(), "%s", "Qd1-h5+ ");
+    tip = 0;
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> ohne_text = bildschirm();
+    tip = 1;
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> mit_text = bildschirm();
+    tasten({SDLK_UP, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT});
+    tasten({SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP});
+    ASSERT_EQ(key_cursor_slot, 2);  // on "hint", whose text reaches past the button
+    const std::vector<Uint8> mit_rahmen = bildschirm();
+    const int bpp = Screen->format->BytesPerPixel;
+    int text_pixel = 0;
+    for (size_t i = 0; i + bpp <= mit_text.size(); i += bpp) {
+        if (std::memcmp(&mit_text[i], &ohne_text[i], bpp) == 0) continue;
+        text_pixel++;
+        EXPECT_EQ(std::memcmp(&mit_rahmen[i], &mit_text[i], bpp), 0) << "pixel " << i / bpp;
+    }
+    EXPECT_GT(text_pixel, 0);
+    tip = 0;
+    show_tip[0] = '\0';
 }
