@@ -31,6 +31,10 @@ class Game:
         if screen is None:
             screen = (320 * scale, 240 * scale + (48 if scale > 1 else 0))
         self.screen = screen
+        # Where the game's picture starts on the virtual screen: a window at 0,0, or the
+        # full screen's picture centred on it (see full_screen).
+        self.origin = (0, 0)
+        self.focus = True  # keys go to the focused window; the full screen takes them all
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
@@ -80,7 +84,22 @@ class Game:
         """The whole window as it is, scale x scale pixels for each of the game's."""
         full = self.root_shot()
         size = (320 * self.scale, 240 * self.scale)
-        return full if full.size == size else full.crop((0, 0, *size))
+        if full.size == size:
+            return full
+        x, y = self.origin
+        return full.crop((x, y, x + size[0], y + size[1]))
+
+    def full_screen(self, scale):
+        """The game now fills the screen at this scale, its picture centred on it."""
+        self.scale = scale
+        self.origin = ((self.screen[0] - 320 * scale) // 2, (self.screen[1] - 240 * scale) // 2)
+        self.focus = False
+
+    def windowed(self, scale):
+        """The game is back in its window at 0,0, at this scale."""
+        self.scale = scale
+        self.origin = (0, 0)
+        self.focus = True
 
     def shot(self):
         """The game's 320x240 screen: one pixel (the middle one) of every block."""
@@ -119,25 +138,26 @@ class Game:
 
     # The player's hand.
     def at(self, x, y):
-        """The window position of a screen pixel: the middle of its block."""
-        return str(x * self.scale + self.scale // 2), str(y * self.scale + self.scale // 2)
+        """The virtual screen's position of a game's screen pixel: the middle of its block.
+        (Positions on the screen, not in the window, which the full screen moves.)"""
+        return (str(self.origin[0] + x * self.scale + self.scale // 2),
+                str(self.origin[1] + y * self.scale + self.scale // 2))
 
     # `strict` False: the window may be gone meanwhile (the game may have been told to exit).
     def click(self, x, y, button=1, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y),
-                        "click", str(button)], env=self.env, check=strict, timeout=20,
-                       stderr=None if strict else subprocess.DEVNULL)
-
-    def move_pointer(self, x, y, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y)],
+        subprocess.run(["xdotool", "mousemove", *self.at(x, y), "click", str(button)],
                        env=self.env, check=strict, timeout=20,
                        stderr=None if strict else subprocess.DEVNULL)
 
+    def move_pointer(self, x, y, strict=True):
+        subprocess.run(["xdotool", "mousemove", *self.at(x, y)], env=self.env, check=strict,
+                       timeout=20, stderr=None if strict else subprocess.DEVNULL)
+
     def keys(self, *names, strict=True):
         """Presses and releases keys in turn (xdotool's names: Up, Return, KP_Enter ...)."""
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window, "key", "--delay", "30",
-                        *names], env=self.env, check=strict, timeout=60,
-                       stderr=None if strict else subprocess.DEVNULL)
+        focus = ["windowfocus", "--sync", self.window] if self.focus else []
+        subprocess.run(["xdotool", *focus, "key", "--delay", "30", *names], env=self.env,
+                       check=strict, timeout=60, stderr=None if strict else subprocess.DEVNULL)
 
     def click_square(self, name):
         x = ord(name[0]) - ord("a")
