@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Frame times of the animations in a window at scale 1, at scale 3 and at the largest scale
-// (a 4K screen's), side by side in one run: the work of a full-screen frame (a redraw, a quake frame, a fade step) and of a slide
-// frame, each drawn and pushed to the display, and a whole capture animation (slide, quake,
-// fade), which the game paces at 10 ms a frame at least. At the end a table gives the ratios.
+// (a 4K screen's), side by side in one run: the work of a full-screen frame (a redraw, a
+// quake frame, a fade step) and of a slide frame, each drawn and pushed to the display, and
+// a whole capture animation (slide, quake, fade), which the game paces at 10 ms a frame at
+// least. At the end tables give the ratios to scale 1.
 // Run it under an X server as large as the largest window and the room it leaves for a
 // desktop's panel (a smaller screen cuts the scale, which is then said), for instance
 //   xvfb-run -a -s "-screen 0 2880x2208x24" build/bench/frames_bench
@@ -45,7 +46,8 @@ void open_at(int scale) {
         init_SDL(0);
     }
     open = scale;
-    if (display_scale != scale) std::fprintf(stderr, "scale %d timed at %d\n", scale, display_scale);
+    if (display_scale != scale)
+        std::fprintf(stderr, "scale %d timed at %d\n", scale, display_scale);
 }
 
 // A game in its middle: white to move, the queen able to take on d7 beside the black king.

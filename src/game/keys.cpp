@@ -45,11 +45,11 @@ int knopf_der_taste(SDLKey key, SDLMod mod) {
         SDLKey key;
         int slot;
     };
-    static constexpr buchstabe_t menu_tasten[] = {{SDLK_c, 1}, {SDLK_d, difficulty_slot},
-                                                  {SDLK_t, 3}, {SDLK_r, 4},
+    static constexpr buchstabe_t menu_tasten[] = {{SDLK_c, 1},          {SDLK_d, difficulty_slot},
+                                                  {SDLK_t, 3},          {SDLK_r, 4},
                                                   {SDLK_s, start_slot}, {SDLK_q, exit_slot}};
-    static constexpr buchstabe_t spiel_tasten[] = {{SDLK_h, 2}, {SDLK_b, 3}, {SDLK_c, 4},
-                                                   {SDLK_r, 5}, {SDLK_m, 6}};
+    static constexpr buchstabe_t spiel_tasten[] = {
+        {SDLK_h, 2}, {SDLK_b, 3}, {SDLK_c, 4}, {SDLK_r, 5}, {SDLK_m, 6}};
     for (const buchstabe_t& b : spiel ? std::span<const buchstabe_t>(spiel_tasten)
                                       : std::span<const buchstabe_t>(menu_tasten)) {
         if (b.key == key) return b.slot;
@@ -116,7 +116,8 @@ void taste(SDLKey key, SDLMod mod) {
     const int knopf = knopf_der_taste(key, mod);
     if (knopf != 0) {
         const SDL_Rect r = key_cursor_button_rect(knopf);
-        zeiger_druck(r.x + r.w / 2, r.y + r.h / 2, !(knopf == difficulty_slot && (mod & KMOD_SHIFT)));
+        zeiger_druck(r.x + r.w / 2, r.y + r.h / 2,
+                     !(knopf == difficulty_slot && (mod & KMOD_SHIFT)));
         return;
     }
     int dx = 0, dy = 0, press = -1;

@@ -3,10 +3,10 @@
 
 #include <SDL.h>
 
-#include "gfx/video.h"
-
 #include <atomic>
 #include <csignal>
+
+#include "gfx/video.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "gfx/image.h"
 #include "gfx/video.h"
-
 #include "gfx/x11_icon.h"
 
 namespace {
@@ -39,7 +38,8 @@ void SetWindowIcon(const char* datafile) {
     SDL_Surface* pic = icon_under(DATAPATH.data(), datafile);
     if (USERPATH[0] == '\0') {
         if (pic == nullptr) pic = icon_under(EXEPATH.data(), datafile);
-        for (int i = 0; pic == nullptr && i < path_count; i++) pic = icon_under(PATH[i].data(), datafile);
+        for (int i = 0; pic == nullptr && i < path_count; i++)
+            pic = icon_under(PATH[i].data(), datafile);
     }
     if (pic == nullptr) return;
     SDL_WM_SetIcon(pic, nullptr);  // its alpha says what belongs to the icon

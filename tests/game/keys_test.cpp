@@ -287,11 +287,11 @@ TEST_F(Keys, LettersPressTheMenusButtons) {
     };
     // From difficulty 2, white, standard, the board shown; each case on its own.
     const fall faelle[] = {
-        {SDLK_c, KMOD_NONE, 2, schwarz, 0, 0},   {SDLK_d, KMOD_NONE, 3, weiss, 0, 0},
-        {SDLK_d, KMOD_LSHIFT, 1, weiss, 0, 0},   {SDLK_d, KMOD_RSHIFT, 1, weiss, 0, 0},
-        {SDLK_t, KMOD_NONE, 2, weiss, 1, 0},     {SDLK_r, KMOD_NONE, 2, weiss, 0, 1},
-        {SDLK_h, KMOD_NONE, 2, weiss, 0, 0},     {SDLK_b, KMOD_NONE, 2, weiss, 0, 0},
-        {SDLK_m, KMOD_NONE, 2, weiss, 0, 0},     {SDLK_d, KMOD_LCTRL, 2, weiss, 0, 0},
+        {SDLK_c, KMOD_NONE, 2, schwarz, 0, 0}, {SDLK_d, KMOD_NONE, 3, weiss, 0, 0},
+        {SDLK_d, KMOD_LSHIFT, 1, weiss, 0, 0}, {SDLK_d, KMOD_RSHIFT, 1, weiss, 0, 0},
+        {SDLK_t, KMOD_NONE, 2, weiss, 1, 0},   {SDLK_r, KMOD_NONE, 2, weiss, 0, 1},
+        {SDLK_h, KMOD_NONE, 2, weiss, 0, 0},   {SDLK_b, KMOD_NONE, 2, weiss, 0, 0},
+        {SDLK_m, KMOD_NONE, 2, weiss, 0, 0},   {SDLK_d, KMOD_LCTRL, 2, weiss, 0, 0},
         {SDLK_n, KMOD_NONE, 2, weiss, 0, 0},
     };
     for (const fall& f : faelle) {
