@@ -76,8 +76,8 @@ void show_border(int spiel_modus, int update) {
     const int behalten = allow_timer;
     allow_timer = 0;
     // The buttons of the mode; the one under the pointer is highlighted, unless the key
-    // cursor shows where the keys act: only one button is ever marked.
-    const int hell = key_cursor_drawn() ? -1 : active_button;
+    // cursor stands on a button: only one button is ever marked.
+    const int hell = key_cursor_drawn() && key_cursor_slot != 0 ? -1 : active_button;
     for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
         Blit(panel_x, reihe_oben(j), j == hell ? button : button_light);
     }

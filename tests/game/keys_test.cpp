@@ -366,6 +366,17 @@ TEST_F(Keys, ThePointersHighlightGivesWayToTheKeyCursor) {
     nur_in(ohne, key_cursor_button_rect(5));
     druck(10, 230);  // the pointer takes over again
     EXPECT_EQ(bildschirm(), hell);
+
+    // A cursor on the board leaves the pointer's highlight alone.
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    active_button = 4;
+    taste(SDLK_UP);
+    const std::vector<Uint8> brett_cursor = bildschirm();
+    active_button = -1;
+    brett_anzeigen(1, 1);
+    nur_in(brett_cursor, key_cursor_button_rect(4));
 }
 
 TEST_F(Keys, F11DoesNothingWhereTheDisplayHasNoWindows) {
