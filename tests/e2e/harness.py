@@ -159,6 +159,12 @@ class Game:
         subprocess.run(["xdotool", *focus, "key", "--delay", "30", *names], env=self.env,
                        check=strict, timeout=60, stderr=None if strict else subprocess.DEVNULL)
 
+    def hold(self, name, seconds):
+        """Holds a key down for a while, as a thumb on a d-pad does."""
+        focus = ["windowfocus", "--sync", self.window] if self.focus else []
+        subprocess.run(["xdotool", *focus, "keydown", name, "sleep", str(seconds), "keyup", name],
+                       env=self.env, check=True, timeout=60)
+
     def click_square(self, name):
         x = ord(name[0]) - ord("a")
         y = 8 - int(name[1])

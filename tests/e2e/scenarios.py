@@ -674,6 +674,12 @@ def letters(g, shots):
     check(same(settings, menu, BOARD), "R again shows no board")
     g.keys("s", "Up")  # the game, and the key cursor shown on the king
     start = g.wait_stable()
+    g.hold("Up", 1.5)  # repeats after half a second, up to the top
+    held = g.wait_stable()
+    g.keys(*["Down"] * 7, *["Up"] * 7)
+    check(same(g.wait_stable(), held), "a held arrow did not repeat to the last rank")
+    g.keys(*["Down"] * 7)
+    check(same(g.wait_stable(), start), "the cursor is not back on the king")
     key_play(g, WHITE_MOVES[0])
     g.keys("b")  # the move and the answer taken back
     check(same(g.wait_stable(), start, BOARD), "B took nothing back")
