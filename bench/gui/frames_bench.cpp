@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frame times of the animations in a window at scale 1 and at scale 3, side by side in one
-// run: the work of a full-screen frame (a redraw, a quake frame, a fade step) and of a slide
-// frame, each drawn and pushed to the display, and a whole capture animation (slide, quake,
-// fade), which the game paces at 10 ms a frame at least. At the end a table gives the ratios.
-// Run it under an X server as large as the scaled window, for instance
-//   xvfb-run -a -s "-screen 0 960x720x24" build/bench/frames_bench
+// Frame times of the animations in a window at scale 1, at scale 3 and at the largest scale
+// (a 4K screen's), side by side in one run: the work of a full-screen frame (a redraw, a
+// quake frame, a fade step) and of a slide frame, each drawn and pushed to the display, and
+// a whole capture animation (slide, quake, fade), which the game paces at 10 ms a frame at
+// least. At the end tables give the ratios to scale 1.
+// Run it under an X server as large as the largest window and the room it leaves for a
+// desktop's panel (a smaller screen cuts the scale, which is then said), for instance
+//   xvfb-run -a -s "-screen 0 2880x2208x24" build/bench/frames_bench
 // (without a display it uses SDL's dummy driver, which shows nothing: only the drawing and
 // the blowing up are timed then).
 #include <benchmark/benchmark.h>
@@ -27,7 +29,7 @@
 
 namespace {
 
-constexpr int scales[] = {1, 3};
+constexpr int scales[] = {1, 3, display_scale_max};
 
 // Opens the window at a scale; the pictures, loaded once, stay.
 void open_at(int scale) {
@@ -44,6 +46,8 @@ void open_at(int scale) {
         init_SDL(0);
     }
     open = scale;
+    if (display_scale != scale)
+        std::fprintf(stderr, "scale %d timed at %d\n", scale, display_scale);
 }
 
 // A game in its middle: white to move, the queen able to take on d7 beside the black king.
@@ -120,11 +124,11 @@ std::string name(const char* what, int scale) {
 
 constexpr const char* kinds[] = {"full-frame", "slide-frame", "capture-animation"};
 
-void print_ratios(const collector_t& c) {
-    std::printf("\nscale 3 / scale 1, side by side (ms per frame or per animation)\n");
-    std::printf("%-18s %10s %10s %8s\n", "", "scale 1", "scale 3", "ratio");
+void print_ratios(const collector_t& c, int scale) {
+    std::printf("\nscale %d / scale 1, side by side (ms per frame or per animation)\n", scale);
+    std::printf("%-18s %10s %9s%d %8s\n", "", "scale 1", "scale ", scale, "ratio");
     for (const char* k : kinds) {
-        const auto a = c.ms.find(name(k, 1)), b = c.ms.find(name(k, 3));
+        const auto a = c.ms.find(name(k, 1)), b = c.ms.find(name(k, scale));
         if (a == c.ms.end() || b == c.ms.end()) continue;
         std::printf("%-18s %10.3f %10.3f %8.2f\n", k, a->second, b->second, b->second / a->second);
     }
@@ -149,7 +153,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     collector_t collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
-    print_ratios(collector);
+    for (const int s : scales) {
+        if (s != 1) print_ratios(collector, s);
+    }
     benchmark::Shutdown();
     return 0;
 }

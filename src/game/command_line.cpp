@@ -32,9 +32,13 @@ void print_help() {
         "                    the key N mutes and unmutes\n"
         "  -s, --nosound     no sound (the default; after --sound it turns sound off)\n"
         "      --data DIR    take the pictures from DIR/gfx, and from nowhere else\n"
-        "      --scale N     a window N times as wide and high (N from 1 to 4), every\n"
-        "                    pixel an N x N block; the full screen keeps 320x240 unless\n"
-        "                    a scale is given\n"
+        "      --scale N     a window N times as wide and high (N from 1 to 9), every\n"
+        "                    pixel an N x N block; a scale too large for the screen is\n"
+        "                    cut to the largest that fits\n"
+        "      --scale auto  the largest scale whose window fits the screen\n"
+        "                    The full screen keeps a 320x240 mode where there is one and\n"
+        "                    is otherwise filled at the largest scale, centred, unless a\n"
+        "                    scale is given.\n"
         "      --pgn FILE    append every game that ends to FILE as PGN\n"
         "      --help        print this help and exit\n"
         "      --version     print the version and exit\n"
@@ -56,10 +60,14 @@ void print_help() {
     std::printf(
         "\n"
         "Keys: the arrows move the key cursor over the board and, right of the h-file,\n"
-        "the panel's buttons; Return, keypad Enter and space press where it is as the\n"
-        "left button does, Backspace as the right button; Escape leaves a game for the\n"
-        "menu, and in the menu puts the cursor on \"exit\". N mutes and unmutes the\n"
-        "sound.\n"
+        "the panel's buttons, and repeat while held; Return, keypad Enter and space press\n"
+        "where it is as the left button does, Backspace as the right button; Escape puts\n"
+        "the cursor on \"main menu\" in a game and on \"exit\" in the menu. F11 switches\n"
+        "between the window and the full screen at any time. Every button has a letter:\n"
+        "  in the menu  C color, D difficulty up, Shift+D down, T type, R rules,\n"
+        "               S start, Q exit\n"
+        "  in a game    H hint, B back, C change color, R restart game, M main menu\n"
+        "N mutes and unmutes the sound.\n"
         "\n"
         "When a game ends its record is printed on standard output; messages go to\n"
         "standard error.\n"
@@ -113,13 +121,14 @@ void ReadCommandLine(char** argv) {
             }
             data_switch = value;
         } else if (switch_value(argv, &i, "--scale", &value)) {
-            if (value == nullptr || value[0] < '1' || value[0] > '0' + display_scale_max ||
-                value[1] != '\0') {
-                std::fprintf(stderr, "The switch --scale needs a number from 1 to %d\n",
+            const bool number = value != nullptr && value[0] >= '1' &&
+                                value[0] <= '0' + display_scale_max && value[1] == '\0';
+            if (!number && (value == nullptr || std::strcmp(value, "auto") != 0)) {
+                std::fprintf(stderr, "The switch --scale needs auto or a number from 1 to %d\n",
                              display_scale_max);
                 std::exit(2);
             }
-            display_scale = value[0] - '0';
+            display_scale = number ? value[0] - '0' : scale_auto;
         } else if (switch_value(argv, &i, "--pgn", &value)) {
             if (value == nullptr || value[0] == '\0') {
                 std::fprintf(stderr, "The switch --pgn needs a file\n");

@@ -19,13 +19,14 @@ namespace {
 
 void druck(const SDL_MouseButtonEvent& knopf) {
     if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
-    // The pointer takes over: the key cursor goes until the next key.
+    int x = 0, y = 0;
+    GetPointer(&x, &y);
+    // The pointer takes over: the key cursor goes until the next key, which shows it here.
+    cursor_dorthin(x, y);
     if (key_cursor_shown) {
         key_cursor_shown = 0;
         brett_anzeigen(1, 1);
     }
-    int x = 0, y = 0;
-    GetPointer(&x, &y);
     zeiger_druck(x, y, knopf.button == SDL_BUTTON_LEFT);
 }
 
@@ -80,7 +81,14 @@ int HandleEvents(const SDL_Event* e) {
             bewegung();
             break;
         case SDL_KEYDOWN:
-            taste(e->key.keysym.sym);
+            taste(e->key.keysym.sym, e->key.keysym.mod);
+            break;
+        case SDL_KEYUP:
+            taste_los(e->key.keysym.sym);
+            break;
+        case SDL_ACTIVEEVENT:
+            // Keys let go elsewhere send nothing here.
+            if ((e->active.state & SDL_APPINPUTFOCUS) && !e->active.gain) tasten_los();
             break;
         default:
             break;

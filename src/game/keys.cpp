@@ -2,18 +2,61 @@
 #include "keys.h"
 
 #include <cstdlib>
+#include <span>
 
 #include "commands.h"
 #include "engine/board.h"
 #include "events.h"
+#include "gfx/pump.h"
 #include "gui/board_view.h"
 #include "gui/geometry.h"
 #include "gui/key_cursor.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
+#include "hit_test.h"
 #include "sound/sound.h"
 
 namespace {
+
+// The keys held down, for telling SDL's repeats of a held key from new presses.
+bool gehalten[SDLK_LAST] = {};
+
+bool ist_pfeil(SDLKey key) {
+    switch (key) {
+        case SDLK_UP:
+        case SDLK_DOWN:
+        case SDLK_LEFT:
+        case SDLK_RIGHT:
+        case SDLK_KP8:
+        case SDLK_KP2:
+        case SDLK_KP4:
+        case SDLK_KP6:
+            return true;
+        default:
+            return false;
+    }
+}
+
+constexpr int difficulty_slot = 2;  // in the menu: Shift lowers it, as the right button
+
+// The panel slot whose button a letter presses in the present mode, 0 for none.
+int knopf_der_taste(SDLKey key, SDLMod mod) {
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_META)) return 0;
+    struct buchstabe_t {
+        SDLKey key;
+        int slot;
+    };
+    static constexpr buchstabe_t menu_tasten[] = {{SDLK_c, 1},          {SDLK_d, difficulty_slot},
+                                                  {SDLK_t, 3},          {SDLK_r, 4},
+                                                  {SDLK_s, start_slot}, {SDLK_q, exit_slot}};
+    static constexpr buchstabe_t spiel_tasten[] = {
+        {SDLK_h, 2}, {SDLK_b, 3}, {SDLK_c, 4}, {SDLK_r, 5}, {SDLK_m, 6}};
+    for (const buchstabe_t& b : spiel ? std::span<const buchstabe_t>(spiel_tasten)
+                                      : std::span<const buchstabe_t>(menu_tasten)) {
+        if (b.key == key) return b.slot;
+    }
+    return 0;
+}
 
 // Only a game's cursor goes onto the board, where presses mean something.
 void cursor_fits_mode() {
@@ -61,7 +104,23 @@ void press_at_cursor(int left) {
 
 }  // namespace
 
-void taste(SDLKey key) {
+void taste(SDLKey key, SDLMod mod) {
+    if (key < 0 || key >= SDLK_LAST) return;
+    const bool wiederholt = gehalten[key];
+    gehalten[key] = true;
+    if (wiederholt && !ist_pfeil(key)) return;  // only the arrows repeat while held
+    if (key == SDLK_F11) {
+        ask_full_screen_switch();
+        return;
+    }
+    if (SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY) != SDL_ENABLE) return;  // as the pointer
+    const int knopf = knopf_der_taste(key, mod);
+    if (knopf != 0) {
+        const SDL_Rect r = key_cursor_button_rect(knopf);
+        zeiger_druck(r.x + r.w / 2, r.y + r.h / 2,
+                     !(knopf == difficulty_slot && (mod & KMOD_SHIFT)));
+        return;
+    }
     int dx = 0, dy = 0, press = -1;
     switch (key) {
         case SDLK_UP:
@@ -100,11 +159,7 @@ void taste(SDLKey key) {
     key_cursor_shown = 1;
     cursor_fits_mode();
     if (key == SDLK_ESCAPE) {
-        if (spiel) {
-            button_main_menu();
-            return;
-        }
-        key_cursor_slot = exit_slot;
+        key_cursor_slot = exit_slot;  // "main menu" in a game, "exit" in the menu
     } else if (was_shown && press >= 0) {
         press_at_cursor(press);
         return;
@@ -112,4 +167,25 @@ void taste(SDLKey key) {
         move_cursor(dx, dy);
     }
     brett_anzeigen(1, 1);
+}
+
+void taste_los(SDLKey key) {
+    if (key >= 0 && key < SDLK_LAST) gehalten[key] = false;
+}
+
+void tasten_los() {
+    for (bool& g : gehalten) g = false;
+}
+
+void cursor_dorthin(int x, int y) {
+    int spalte = 0, reihe = 0;
+    if (im_brettbereich(x, y)) {
+        if (!spiel || !feld_unter(x, y, &spalte, &reihe)) return;
+        key_cursor_slot = 0;
+        key_cursor_x = spalte;
+        key_cursor_y = reihe;
+        return;
+    }
+    const int k = get_button_nr(x, y);
+    if (k >= 0 && k + first_slot(spiel) <= last_slot) key_cursor_slot = k + first_slot(spiel);
 }

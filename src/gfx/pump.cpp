@@ -6,10 +6,14 @@
 #include <atomic>
 #include <csignal>
 
+#include "gfx/video.h"
+
 namespace {
 
 // Written by the handler on whichever thread the signal meets, read on the main thread.
 std::atomic<bool> quit_marked{false};
+// Asked inside the event filter, done once SDL's pump is over, outside its event handling.
+bool switch_asked = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void mark_quit(int) { quit_marked.store(true); }
@@ -31,8 +35,16 @@ void catch_quit_signals() {
     catch_signal(SIGTERM);
 }
 
+void ask_full_screen_switch() {
+    switch_asked = true;
+}
+
 void pump_events() {
     SDL_PumpEvents();
+    if (switch_asked) {
+        switch_asked = false;
+        SwitchFullScreen();
+    }
     if (!quit_marked.load()) return;
     const SDL_EventFilter filter = SDL_GetEventFilter();
     if (filter == nullptr) return;  // start-up is not over: the quit waits for the filter

@@ -7,6 +7,11 @@
 // pump_events hands it to the event filter as a close request, as if the window was closed.
 void catch_quit_signals();
 
+// Asks for a switch between the window and the full screen, from inside the event filter:
+// the next pump_events makes it, once SDL has handed out the events it read.
+void ask_full_screen_switch();
+
 // Pumps SDL's events, so that the event filter sees each as it arrives, then a quit marked
-// by a signal, once the filter is installed.
+// by a signal, once the filter is installed; a switch of the full screen asked meanwhile is
+// made between the two.
 void pump_events();

@@ -11,7 +11,7 @@
 #include "gfx/blit.h"
 #include "gfx/video.h"
 
-int display_scale = 1;
+int display_scale = 0;
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "gfx/pump.h"
+#include "gfx/screen_fit.h"
 
+const char* window_class = nullptr;
+const char* window_icon = nullptr;
 SDL_Surface* Screen = nullptr;
 SDL_Surface* Display = nullptr;
 SDL_Surface* BackBuffer = nullptr;
@@ -53,23 +56,96 @@ static void init_video() {
     exit(1);
 }
 
+namespace {
+
+screen_facts_t facts{};
+int scale_asked = 0;  // as display_scale was before init_SDL
+int full_now = 0;
+
+// Tells once why an asked scale is not the one opened.
+void say_cut(int full, int s) {
+    if (scale_asked <= 0 || s >= scale_asked) return;
+    fprintf(stderr, "--scale %d: a %dx%d %s does not fit the %dx%d screen; scale %d instead\n",
+            scale_asked, screen_width * scale_asked, screen_height * scale_asked,
+            full ? "full screen" : "window", full ? facts.mode_w : facts.desk_w,
+            full ? facts.mode_h : facts.desk_h, s);
+}
+
+// Sets the mode for a window or the full screen at the scale that suits it; null when the
+// display refuses it.
+SDL_Surface* set_mode(int full, int* scale) {
+    *scale = scale_for(scale_asked, full, facts);
+    return SDL_SetVideoMode(screen_width * *scale, screen_height * *scale, 0,
+                            full ? SDL_FULLSCREEN : 0);
+}
+
+// A copy of the screen's picture that outlives the mode it was drawn in.
+SDL_Surface* kept_screen() {
+    SDL_Surface* kept = scaled_screen();
+    if (kept != nullptr) SDL_UpperBlit(Screen, nullptr, kept, nullptr);
+    return kept;
+}
+
+}  // namespace
+
 void init_SDL(int fullscreen) {
     catch_quit_signals();  // before SDL starts, which would end the process inside the handler
+    if (window_class != nullptr) setenv("SDL_VIDEO_X11_WMCLASS", window_class, 0);
     init_video();
     if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);
+    // Once, and only before a mode is set: the desktop's size then becomes the window's.
+    static bool facts_read = false;
+    if (!facts_read && SDL_GetVideoSurface() == nullptr) {
+        facts = read_screen_facts();
+        facts_read = true;
+    }
+    if (window_icon != nullptr) SetWindowIcon(window_icon);
 
-    const int scale = display_scale < 1 ? 1 : display_scale;
-    Display = SDL_SetVideoMode(screen_width * scale, screen_height * scale, 0,
-                               fullscreen ? SDL_FULLSCREEN : 0);
+    scale_asked = display_scale;
+    full_now = fullscreen;
+    Display = set_mode(fullscreen, &display_scale);
     if (Display == nullptr) ComplainAndExit();
-    Screen = scale == 1 ? Display : scaled_screen();
+    say_cut(fullscreen, display_scale);
+    ShowWindowIcon();
+    Screen = display_scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
 
     BackBuffer = surface_like(Screen, Screen->flags);
     if (BackBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
     FadeBuffer = surface_like(Screen, Screen->flags);
     if (FadeBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
+}
+
+void SwitchFullScreen() {
+    if (Screen == nullptr || !facts.can_switch) return;
+    // The old display surface goes with the old mode: a screen drawn straight into it is
+    // copied first.
+    SDL_Surface* kept = Screen == Display ? kept_screen() : Screen;
+    if (kept == nullptr) return;
+    int scale = 1;
+    SDL_Surface* d = set_mode(!full_now, &scale);
+    if (d != nullptr) {
+        full_now = !full_now;
+    } else {
+        d = set_mode(full_now, &scale);  // back to what it was
+        if (d == nullptr) ComplainAndExit();
+    }
+    Display = d;
+    display_scale = scale;
+    if (scale == 1) {
+        SDL_UpperBlit(kept, nullptr, Display, nullptr);
+        SDL_FreeSurface(kept);
+        Screen = Display;
+    } else if (kept->format->BytesPerPixel != Display->format->BytesPerPixel) {
+        Screen = SDL_ConvertSurface(kept, Display->format, SDL_SWSURFACE);
+        SDL_FreeSurface(kept);
+        if (Screen == nullptr) ComplainAndExit();
+    } else {
+        Screen = kept;
+    }
+    SDL_Rect all{0, 0, screen_width, screen_height};
+    UpdateScreenRects(1, &all);
 }
 
 void ComplainAndExit() {

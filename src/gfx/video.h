@@ -15,14 +15,32 @@ extern SDL_Surface* Display;     // the window's surface: Screen itself at scale
 extern SDL_Surface* BackBuffer;  // a clean full-screen picture: fade target, restore source
 extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 
+// How the desktop knows the window: its class (X's WM_CLASS) and the picture in the data
+// folder that it shows as the window's icon. Set before init_SDL; null leaves them alone.
+extern const char* window_class;
+extern const char* window_icon;
+
 // Starts SDL's video and timer, opens the mode (full screen when fullscreen is non-0) and
 // creates both buffers. The mode is 320x240 with Screen as the display surface; with a scale
-// above 1 it is that many times larger and Screen is a 320x240 surface in its format. A
+// above 1 it is that many times larger and Screen is a 320x240 surface in its format. The
+// scale is display_scale's, as scale_for chooses it for the screen at hand; an asked one
+// that does not fit is cut, with a line on standard error. A
 // buffer that cannot be created is reported and left null. With no driver named in
 // SDL_VIDEODRIVER and no display to draw on, ends the process with status 1 ("no display:
 // ...") rather than drawing in the terminal. Takes the quit signals first
 // (catch_quit_signals).
 void init_SDL(int fullscreen);
+
+// Switches between the window and the full screen, each at the scale it would have been
+// opened at, keeping the picture; does nothing where the display has no windows. Called
+// while no drawing is under way (pump_events does it when asked).
+void SwitchFullScreen();
+
+// Loads the picture for the window's icon from the data folders, quietly: without it the
+// window only has none. Between SDL's start and the first mode.
+void SetWindowIcon(const char* datafile);
+// Hands that icon in colour to an X desktop too, once the window exists.
+void ShowWindowIcon();
 
 // The screen pixel that a window position shows.
 void WindowToScreen(int* x, int* y);

@@ -30,7 +30,7 @@ void frame(const SDL_Rect& r) {
 }  // namespace
 
 bool key_cursor_drawn() {
-    return key_cursor_shown && SDL_EventState(SDL_KEYDOWN, SDL_QUERY) == SDL_ENABLE;
+    return key_cursor_shown && SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY) == SDL_ENABLE;
 }
 
 SDL_Rect key_cursor_square_rect(int x, int y) {

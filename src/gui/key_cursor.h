@@ -5,8 +5,8 @@
 
 #include <SDL.h>
 
-// The cursor is drawn while it is shown and the keys are on (they are on and off together
-// with the pointer events), so it never stands on the screen during the computer's turn.
+// The cursor is drawn while it is shown and the keys act (while the pointer events are on),
+// so it never stands on the screen during the computer's turn.
 bool key_cursor_drawn();
 
 // The frame's outer edge on board square (x, y) and around the button of panel slot j.

@@ -75,14 +75,18 @@ int panel_texte(int spiel_modus, panel_texte_t* texte) {
 void show_border(int spiel_modus, int update) {
     const int behalten = allow_timer;
     allow_timer = 0;
-    // The buttons of the mode; the one under the pointer is highlighted.
+    // The buttons of the mode; the one under the pointer is highlighted, unless the key
+    // cursor stands on a button: only one button is ever marked.
+    const int hell = key_cursor_drawn() && key_cursor_slot != 0 ? -1 : active_button;
     for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
-        Blit(panel_x, reihe_oben(j), j == active_button ? button : button_light);
+        Blit(panel_x, reihe_oben(j), j == hell ? button : button_light);
     }
+    // The key cursor's frame goes under the texts: a text wider than its button, such as a
+    // hint, stays whole.
+    draw_key_cursor_on_panel(spiel_modus);
     panel_texte_t texte;
     const int n = panel_texte(spiel_modus, &texte);
     for (int i = 0; i < n; i++) PutString(Screen, texte[i].x, texte[i].y, texte[i].text.data());
-    draw_key_cursor_on_panel(spiel_modus);
     if (update) Update();
     allow_timer = behalten;
 }

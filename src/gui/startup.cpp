@@ -17,7 +17,11 @@
 int fullscreen = 0;
 
 void init_gui() {
+    window_class = "glimmerwick";  // the desktop entry's StartupWMClass
+    window_icon = "atom.png";      // the emblem
     init_SDL(fullscreen);
+    // A key held down repeats, with SDL's usual delay and rate (a d-pad held on an arrow).
+    SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
     SDL_WM_SetCaption("Glimmerwick", "Glimmerwick");
     load_images();
     message.fill('\0');

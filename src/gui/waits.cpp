@@ -10,17 +10,15 @@
 SDL_Event event;
 SDL_EventFilter event_filter = nullptr;
 
-// The keys go on and off with the pointer: they act in the same waits. A key cursor that is
-// shown appears and disappears with them.
+// The keys act only while the pointer events are on (only F11 acts at any time), so they
+// always reach the filter. A key cursor that is shown appears and disappears with them.
 void zeiger_schalten(int an) {
     if (an) {
         SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_ENABLE);
-        SDL_EventState(SDL_KEYDOWN, SDL_ENABLE);
     } else {
         SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_IGNORE);
         SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-        SDL_EventState(SDL_KEYDOWN, SDL_IGNORE);
     }
     if (key_cursor_shown) brett_anzeigen(1, 1);
 }

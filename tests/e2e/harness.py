@@ -22,17 +22,26 @@ def row_y(j):
 
 class Game:
     def __init__(self, game, closer, args=("--windowed",), scale=1, env=None, prefix=(),
-                 stdout=None):
-        """With a scale, args should ask the game for it: the virtual screen is that large.
+                 stdout=None, screen=None):
+        """With a scale, args should ask the game for it: the virtual screen is that large,
+        with room for a desktop's panel below (the window stays at 0,0: there is no window
+        manager). screen: the virtual screen's (width, height) instead.
         env: variables to set or change for the game. prefix: a command that starts the game
         (such as prlimit with its limits). stdout: a file descriptor for the game's standard
         output; otherwise it goes with standard error to output()."""
         self.closer = closer
         self.scale = scale
+        if screen is None:
+            screen = (320 * scale, 240 * scale + (48 if scale > 1 else 0))
+        self.screen = screen
+        # Where the game's picture starts on the virtual screen: a window at 0,0, or the
+        # full screen's picture centred on it (see full_screen).
+        self.origin = (0, 0)
+        self.focus = True  # keys go to the focused window; the full screen takes them all
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-             f"{320 * scale}x{240 * scale}x24", "-nolisten", "tcp", "-noreset"],
+             f"{screen[0]}x{screen[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
@@ -67,13 +76,34 @@ class Game:
         self.close_all()
 
     # What the screen shows.
-    def window_shot(self):
-        """The whole window as it is, scale x scale pixels for each of the game's: a dump of
-        the root window (a few milliseconds, where a PNG screenshot takes a hundred or more,
-        so that short states are seen and waits sample often)."""
+    def root_shot(self):
+        """The whole virtual screen: a dump of the root window (a few milliseconds, where a
+        PNG screenshot takes a hundred or more, so that short states are seen and waits
+        sample often)."""
         xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
                              check=True, timeout=20).stdout
         return from_xwd(xwd)
+
+    def window_shot(self):
+        """The whole window as it is, scale x scale pixels for each of the game's."""
+        full = self.root_shot()
+        size = (320 * self.scale, 240 * self.scale)
+        if full.size == size:
+            return full
+        x, y = self.origin
+        return full.crop((x, y, x + size[0], y + size[1]))
+
+    def full_screen(self, scale):
+        """The game now fills the screen at this scale, its picture centred on it."""
+        self.scale = scale
+        self.origin = ((self.screen[0] - 320 * scale) // 2, (self.screen[1] - 240 * scale) // 2)
+        self.focus = False
+
+    def windowed(self, scale):
+        """The game is back in its window at 0,0, at this scale."""
+        self.scale = scale
+        self.origin = (0, 0)
+        self.focus = True
 
     def shot(self):
         """The game's 320x240 screen: one pixel (the middle one) of every block."""
@@ -112,25 +142,32 @@ class Game:
 
     # The player's hand.
     def at(self, x, y):
-        """The window position of a screen pixel: the middle of its block."""
-        return str(x * self.scale + self.scale // 2), str(y * self.scale + self.scale // 2)
+        """The virtual screen's position of a game's screen pixel: the middle of its block.
+        (Positions on the screen, not in the window, which the full screen moves.)"""
+        return (str(self.origin[0] + x * self.scale + self.scale // 2),
+                str(self.origin[1] + y * self.scale + self.scale // 2))
 
     # `strict` False: the window may be gone meanwhile (the game may have been told to exit).
     def click(self, x, y, button=1, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y),
-                        "click", str(button)], env=self.env, check=strict, timeout=20,
-                       stderr=None if strict else subprocess.DEVNULL)
-
-    def move_pointer(self, x, y, strict=True):
-        subprocess.run(["xdotool", "mousemove", "--window", self.window, *self.at(x, y)],
+        subprocess.run(["xdotool", "mousemove", *self.at(x, y), "click", str(button)],
                        env=self.env, check=strict, timeout=20,
                        stderr=None if strict else subprocess.DEVNULL)
 
+    def move_pointer(self, x, y, strict=True):
+        subprocess.run(["xdotool", "mousemove", *self.at(x, y)], env=self.env, check=strict,
+                       timeout=20, stderr=None if strict else subprocess.DEVNULL)
+
     def keys(self, *names, strict=True):
         """Presses and releases keys in turn (xdotool's names: Up, Return, KP_Enter ...)."""
-        subprocess.run(["xdotool", "windowfocus", "--sync", self.window, "key", "--delay", "30",
-                        *names], env=self.env, check=strict, timeout=60,
-                       stderr=None if strict else subprocess.DEVNULL)
+        focus = ["windowfocus", "--sync", self.window] if self.focus else []
+        subprocess.run(["xdotool", *focus, "key", "--delay", "30", *names], env=self.env,
+                       check=strict, timeout=60, stderr=None if strict else subprocess.DEVNULL)
+
+    def hold(self, name, seconds):
+        """Holds a key down for a while, as a thumb on a d-pad does."""
+        focus = ["windowfocus", "--sync", self.window] if self.focus else []
+        subprocess.run(["xdotool", *focus, "keydown", name, "sleep", str(seconds), "keyup", name],
+                       env=self.env, check=True, timeout=60)
 
     def click_square(self, name):
         x = ord(name[0]) - ord("a")
@@ -195,11 +232,16 @@ def from_xwd(data):
     """The picture in an X window dump of a 24-bit TrueColor screen, as RGB."""
     (header_size, _, _, depth, width, height, _, byte_order, _, _, _, bits_per_pixel,
      bytes_per_line, _, red_mask, _, _, _, _, ncolors) = struct.unpack(">20I", data[:80])
-    if depth != 24 or bits_per_pixel != 32 or red_mask != 0xFF0000:
+    # A window whose visual differs from the root's (SDL's DirectColor one on a screen it
+    # does not fill) has the dump packed in 24 bits a pixel.
+    if depth != 24 or bits_per_pixel not in (24, 32) or red_mask != 0xFF0000:
         raise AssertionError(f"unexpected screen: depth {depth}, {bits_per_pixel} bits")
     start = header_size + 12 * ncolors
     pixels = data[start:start + bytes_per_line * height]
-    raw = "BGRX" if byte_order == 0 else "XRGB"
+    if bits_per_pixel == 24:
+        raw = "BGR" if byte_order == 0 else "RGB"
+    else:
+        raw = "BGRX" if byte_order == 0 else "XRGB"
     return Image.frombytes("RGB", (width, height), pixels, "raw", raw, bytes_per_line)
 
 

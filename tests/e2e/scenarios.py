@@ -501,8 +501,10 @@ def keys_game(g, shots):
     check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
           "saved game differs:\n" + saved)
     check_saved_game(g.pgn, WHITE_RECORD)
-    g.keys("Escape")  # the menu with the game's settings, the cursor on "start"
-    check(same(g.wait_stable(), menu), "Escape did not bring back the menu")
+    g.keys("Escape")  # the cursor on "main menu": the game is still there
+    check(not same(g.wait_stable(), menu), "Escape alone left the game")
+    g.keys("Return")  # the menu with the game's settings, the cursor on "start"
+    check(same(g.wait_stable(), menu), "Escape and Return did not bring back the menu")
     close_and_expect_zero(g)
 
 
@@ -598,13 +600,191 @@ def scaled_pointer_game(g, shots):
     whole_game(g, None)
 
 
+def window_of(g):
+    """The game window's size and the properties the desktop reads."""
+    info = subprocess.run(["xwininfo", "-id", g.window], env=g.env, capture_output=True,
+                          text=True, check=True, timeout=20).stdout
+    size = tuple(int(re.search(rf"{k}: +(\d+)", info).group(1)) for k in ("Width", "Height"))
+    props = subprocess.run(["xprop", "-id", g.window, "-notype", "-f", "_NET_WM_ICON", "32c",
+                            "WM_CLASS", "_NET_WM_ICON", "WM_NAME"], env=g.env,
+                           capture_output=True, text=True, check=True, timeout=20).stdout
+    return size, props
+
+
+def emblem_longs():
+    """The emblem as the window's icon holds it: width, height, then ARGB pixels."""
+    pic = Image.open("gfx/atom.png").convert("RGBA")
+    longs = [pic.width, pic.height]
+    for r, gr, b, a in pic.getdata():
+        longs.append(a << 24 | r << 16 | gr << 8 | b)
+    return longs
+
+
+def window_sizes(game, closer, shots):
+    """The window's size on screens of several sizes, for auto, for a scale that fits and for
+    one that does not (which says so); the desktop knows the window by its class, its name
+    and the emblem as its icon."""
+    cut = "--scale {}: a {}x{} window does not fit the {}x{} screen; scale {} instead\n"
+    cases = [
+        ((320, 240), ["--scale", "auto"], (320, 240), ""),
+        ((320, 240), ["--scale", "2"], (320, 240), cut.format(2, 640, 480, 320, 240, 1)),
+        ((1024, 768), ["--scale", "auto"], (960, 720), ""),
+        ((1024, 768), ["--scale", "2"], (640, 480), ""),
+        ((1024, 768), ["--scale=4"], (960, 720), cut.format(4, 1280, 960, 1024, 768, 3)),
+        ((1920, 1080), ["--scale", "auto"], (1280, 960), ""),
+        ((1920, 1080), [], (320, 240), ""),
+    ]
+    icon = emblem_longs()
+    for screen, args, size, said in cases:
+        with Game(game, closer, ["--windowed", *args], screen=screen) as g:
+            got, props = window_of(g)
+            what = f"{args} on {screen[0]}x{screen[1]}"
+            check(got == size, f"{what}: a {got} window, not {size}")
+            check('WM_CLASS = "glimmerwick", "glimmerwick"' in props, f"{what}: {props}")
+            check('WM_NAME = "Glimmerwick"' in props, f"{what}: {props}")
+            found = re.search(r"_NET_WM_ICON = ([\d, ]+)", props)
+            check(found is not None and [int(n) for n in found.group(1).split(",")] == icon,
+                  f"{what}: the icon is not the emblem")
+            close_and_expect_zero(g)
+            check(printed(g) == said, f"{what} said: {g.output()!r}")
+
+
+def reference_shots(game, closer, steps):
+    """The game's screens at scale 1 in a window after each step of presses."""
+    seen = []
+    with Game(game, closer) as g:
+        for step in steps:
+            step(g)
+            seen.append(g.wait_stable())
+        close_and_expect_zero(g)
+    return seen
+
+
+def blown_up_and_centred(g, small):
+    """The full virtual screen holds the scale-1 screen blown up and centred, the rest black."""
+    root = g.root_shot()
+    want = Image.new("RGB", root.size)
+    want.paste(small.resize((320 * g.scale, 240 * g.scale), Image.NEAREST), g.origin)
+    return same(root, want)
+
+
+def full_screen(game, closer, shots):
+    """--fullscreen on a 1024x768 screen without a 320x240 mode: the game at scale 3, centred,
+    the rest black, the pointer's presses on the right squares to the end of a game."""
+    steps = [lambda g: None, lambda g: set_difficulty(g, 2), lambda g: g.press_row(START),
+             lambda g: g.play(WHITE_MOVES[0])]
+    small = reference_shots(game, closer, steps)
+    with Game(game, closer, ["--fullscreen"], screen=(1024, 768)) as g:
+        g.full_screen(3)
+        for i, step in enumerate(steps):
+            step(g)
+            g.wait_stable()
+            check(blown_up_and_centred(g, small[i]), f"step {i} is not the screen at 3, centred")
+        if shots:
+            g.root_shot().save(f"{shots}/full-screen.png")
+        finish_and_check(g, WHITE_MOVES[1:], WHITE_RECORD)
+        close_and_expect_zero(g)
+
+
+def press_then_f11(g, x, y):
+    """A press and F11 at once after it: the switch comes while the game answers the press
+    (the slide, the computer's search, the hint's search and its marker)."""
+    subprocess.run(["xdotool", "mousemove", *g.at(x, y), "click", "1", "key", "F11"],
+                   env=g.env, check=True, timeout=20)
+
+
+def f11(game, closer, shots):
+    """F11 between the window and the full screen in the menu and in a game, right after each
+    move and after "hint": the picture goes along, the game and its record stay."""
+    with Game(game, closer, ["--windowed", "--scale", "auto"], screen=(1024, 768)) as g:
+        g.scale = 3
+        menu = g.wait_stable()
+        g.keys("F11")
+        g.full_screen(3)
+        check(same(g.wait_stable(), menu) and blown_up_and_centred(g, g.shot()),
+              "the menu did not go to the full screen")
+        if shots:
+            g.root_shot().save(f"{shots}/f11-menu.png")
+        set_difficulty(g, 2)
+        g.press_row(START)
+        full = True
+        for m in WHITE_MOVES:
+            g.click_square(m[:2])
+            x, y = square(m[2:4])
+            press_then_f11(g, 15 + 25 * x + 12, 15 + 25 * y + 12)
+            full = not full
+            if full:
+                g.full_screen(3)
+            else:
+                g.windowed(3)
+            g.wait_stable()
+            check(window_of(g)[0] == (960, 720), "the window's size changed")
+            if m == WHITE_MOVES[1]:
+                before = g.shot()
+                press_then_f11(g, 270, row_y(HINT))
+                full = not full
+                if full:
+                    g.full_screen(3)
+                else:
+                    g.windowed(3)
+                check(until(lambda: not same(g.shot(), before, (290, 110, 320, 125)), 10),
+                      "no hint after F11")
+                g.wait_stable()
+        end = wait_for_the_end(g)
+        check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+        check(blown_up_and_centred(g, end) if full else
+              same(g.window_shot(), end.resize((960, 720), Image.NEAREST)),
+              "the end is not shown whole")
+        close_and_expect_zero(g)
+
+
+def letters(g, shots):
+    """Every command by its letter, and a whole game with keys alone."""
+    menu = g.wait_stable()
+    g.keys("d", "d", "shift+d", "d", "c", "c", "t", "t")  # difficulty 2, white, standard
+    check(same(g.wait_stable(), menu, BOARD), "the board changed")
+    g.keys("r")
+    rules = g.wait_stable()
+    check(not same(rules, menu, BOARD), "R shows no rules page")
+    g.keys("r")
+    settings = g.wait_stable()
+    check(same(settings, menu, BOARD), "R again shows no board")
+    g.keys("s", "Up")  # the game, and the key cursor shown on the king
+    start = g.wait_stable()
+    g.hold("Up", 1.5)  # repeats after half a second, up to the top
+    held = g.wait_stable()
+    g.keys(*["Down"] * 7, *["Up"] * 7)
+    check(same(g.wait_stable(), held), "a held arrow did not repeat to the last rank")
+    g.keys(*["Down"] * 7)
+    check(same(g.wait_stable(), start), "the cursor is not back on the king")
+    key_play(g, WHITE_MOVES[0])
+    g.keys("b")  # the move and the answer taken back
+    check(same(g.wait_stable(), start, BOARD), "B took nothing back")
+    g.keys("h")  # the hint, shown by the marker, then the game with the arrows
+    g.wait_stable()
+    for m in WHITE_MOVES:
+        key_play(g, m)
+    wait_for_the_end(g)
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    g.keys("r")
+    check(same(g.wait_stable(), start, BOARD), "R did not restart")
+    g.keys("c")  # the computer takes white and moves
+    check(until(lambda: not same(g.shot(), start, BOARD), 10), "C did not change colour")
+    g.wait_stable(quiet=1.5)  # past the second of "you are black now", which takes no keys
+    g.keys("m")
+    check(same(g.wait_stable(), settings, BOARD), "M did not bring back the menu")
+    g.keys("q")
+    status = g.wait_exit(timeout=10)
+    check(status == 0, f"Q: exit status {status}\n{g.output()}")
+
+
 SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_turn, hint,
                                       take_back, change_color, restart, main_menu,
                                       rules_page, random_position, motion, capture_shots,
                                       keys_game, pgn_cannot_write,
                                       scaled_pointer_game, close_in_last_explosion,
                                       sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
-                                      closed_stdout]}
+                                      closed_stdout, letters]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"
@@ -797,8 +977,8 @@ def main():
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
-    elif name == "scaled_screens":
-        scaled_screens(game, closer, shots)
+    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11"):
+        globals()[name](game, closer, shots)
     else:
         args, scale = SETUP.get(name, (["--windowed"], 1))
         with tempfile.TemporaryDirectory() as folder:

@@ -61,7 +61,8 @@ def help_and_version():
           r.returncode == 0 and r.stdout.startswith("Usage: glimmerwick") and r.stderr == ""
           and "GLIMMERWICK_DATA" in r.stdout and "Exit status" in r.stdout, repr(r))
     check("--help names the scale, the saved games and the keys",
-          all(w in r.stdout for w in ("--scale N", "--pgn FILE", "Backspace", "Escape")), repr(r))
+          all(w in r.stdout for w in ("--scale N", "--scale auto", "--pgn FILE", "Backspace", "Escape",
+                                    "F11", "Shift+D")), repr(r))
     r = run(["--version"], env=env())
     check("--version", r.returncode == 0 and r.stdout.startswith("glimmerwick ")
           and r.stdout.count("\n") == 1 and r.stderr == "", repr(r))
@@ -72,17 +73,16 @@ def start_up_faults(scratch):
     r = run(["--data"], env=dummy)
     check("--data without a folder", r.returncode == 2
           and one_line(r.stderr, "The switch --data needs a folder"), repr(r))
-    for args, says in ((["--scale"], "The switch --scale needs a number from 1 to 4"),
-                       (["--scale", "5"], "The switch --scale needs a number from 1 to 4"),
-                       (["--scale", "0"], "The switch --scale needs a number from 1 to 4"),
-                       (["--scale=22"], "The switch --scale needs a number from 1 to 4"),
-                       (["--scale", "two"], "The switch --scale needs a number from 1 to 4"),
+    scale = "The switch --scale needs auto or a number from 1 to 9"
+    for args, says in ((["--scale"], scale), (["--scale", "10"], scale), (["--scale", "0"], scale),
+                       (["--scale=22"], scale), (["--scale", "two"], scale),
+                       (["--scale", "Auto"], scale), (["--scale="], scale),
                        (["--pgn"], "The switch --pgn needs a file"),
                        (["--pgn="], "The switch --pgn needs a file"),
                        # a switch where a value belongs is not taken as the value
                        (["--pgn", "--data", SOURCE], "The switch --pgn needs a file"),
                        (["--data", "--pgn", "games.pgn"], "The switch --data needs a folder"),
-                       (["--scale", "-f"], "The switch --scale needs a number from 1 to 4")):
+                       (["--scale", "-f"], scale)):
         r = run(args, env=dummy)
         check(" ".join(args), r.returncode == 2 and one_line(r.stderr, says), repr(r))
     gone = os.path.join(scratch, "gone")
@@ -125,8 +125,8 @@ def unknown_switch():
 
 def scale_and_pgn(scratch):
     saved = os.path.join(scratch, "games.pgn")
-    alive, rc, out, err = runs_until_closed([GAME, "--scale", "3", "--pgn", saved, "--scale=2",
-                                             "--data", SOURCE], "/", env(SDL_VIDEODRIVER="dummy"))
+    alive, rc, out, err = runs_until_closed([GAME, "--scale", "3", "--pgn", saved, "--scale=auto",
+                                             "--scale=2", "--data", SOURCE], "/", env(SDL_VIDEODRIVER="dummy"))
     check("--scale and --pgn start the game, which writes nothing before a game ends",
           alive and rc == 0 and out == "" and err == "" and not os.path.exists(saved),
           repr((alive, rc, out, err)))

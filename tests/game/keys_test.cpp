@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "engine/board.h"
 #include "engine/message.h"
 #include "game/events.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 #include "gui/board_view.h"
 #include "gui/gui.h"
@@ -39,11 +41,19 @@ class Keys : public InterfaceTest {
     }
 };
 
-void taste(SDLKey k) {
+// A key held down for n presses (SDL's repeats after the first), then let go.
+void halten(SDLKey k, int n, SDLMod mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    for (int i = 0; i < n; i++) HandleEvents(&e);
+    e.type = SDL_KEYUP;
     HandleEvents(&e);
+}
+
+void taste(SDLKey k, SDLMod mod = KMOD_NONE) {
+    halten(k, 1, mod);
 }
 
 void tasten(std::initializer_list<SDLKey> ks) {
@@ -192,7 +202,8 @@ TEST_F(Keys, AMoveWithKeysOnly) {
     EXPECT_EQ(zug, (zug_t{4, 6, 4, 4}));
 }
 
-TEST_F(Keys, EscapeLeavesAGameAndPointsAtExitInTheMenu) {
+// The settings of a game's start, to which "main menu" goes back.
+void spiel_mit_schnappschuss() {
     spiel = 1;
     merke_brett = brett_start;
     merke_computer = schwarz;
@@ -200,13 +211,21 @@ TEST_F(Keys, EscapeLeavesAGameAndPointsAtExitInTheMenu) {
     merke_mensch_farbe = 1;
     merke_tiefe = 2;
     merke_random_position = 0;
+}
+
+TEST_F(Keys, EscapePointsAtMainMenuInAGameAndAtExitInTheMenu) {
+    spiel_mit_schnappschuss();
     brett[52] = 0;
     init_key_cursor();
-    taste(SDLK_ESCAPE);  // acts at once, hidden cursor or not
+    taste(SDLK_ESCAPE);  // the game goes on, hidden cursor or not
+    EXPECT_EQ(spiel, 1);
+    EXPECT_EQ(brett[52], 0);
+    EXPECT_EQ(key_cursor_shown, 1);
+    EXPECT_EQ(key_cursor_slot, 6);
+    taste(SDLK_RETURN);  // "main menu", with the game's settings and the cursor on "start"
     EXPECT_EQ(spiel, 0);
     EXPECT_EQ(brett, brett_start);
     EXPECT_EQ(tiefe, 2);
-    EXPECT_EQ(key_cursor_shown, 1);
     EXPECT_EQ(key_cursor_slot, 5);
     taste(SDLK_ESCAPE);  // in the menu: onto "exit", which only Return then presses
     EXPECT_EQ(key_cursor_slot, 6);
@@ -216,10 +235,187 @@ TEST_F(Keys, EscapeLeavesAGameAndPointsAtExitInTheMenu) {
 TEST_F(Keys, KeysGoOnAndOffWithThePointer) {
     key_cursor_shown = 1;
     zeiger_schalten(0);
-    EXPECT_EQ(SDL_EventState(SDL_KEYDOWN, SDL_QUERY), SDL_IGNORE);
     EXPECT_EQ(SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY), SDL_IGNORE);
     EXPECT_FALSE(key_cursor_drawn());
+    const int vorher = tiefe;
+    tasten({SDLK_UP, SDLK_d, SDLK_RETURN});  // they reach the filter and do nothing
+    EXPECT_EQ(key_cursor_slot, 5);
+    EXPECT_EQ(tiefe, vorher);
     zeiger_schalten(1);
-    EXPECT_EQ(SDL_EventState(SDL_KEYDOWN, SDL_QUERY), SDL_ENABLE);
     EXPECT_TRUE(key_cursor_drawn());
+    taste(SDLK_d);
+    EXPECT_EQ(tiefe, vorher + 1);
+}
+
+TEST_F(Keys, OnlyAHeldArrowRepeats) {
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    halten(SDLK_UP, 4);  // shown on the king, then three squares up
+    EXPECT_EQ(wo(), (stand{0, 4, 4}));
+    halten(SDLK_KP4, 3);
+    EXPECT_EQ(wo(), (stand{0, 1, 4}));
+    spiel = 0;
+    tiefe = 2;
+    key_cursor_shown = 0;
+    init_key_cursor();
+    halten(SDLK_UP, 3);  // shown on "start", then two buttons up
+    ASSERT_EQ(key_cursor_slot, 3);
+    halten(SDLK_UP, 1);
+    halten(SDLK_RETURN, 5);  // one press of "difficulty", however long it is held
+    EXPECT_EQ(tiefe, 3);
+    halten(SDLK_d, 4);
+    EXPECT_EQ(tiefe, 4);
+    // A key let go while the window had not the keyboard counts as let go.
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_d;
+    HandleEvents(&e);
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = 0;
+    e.active.state = SDL_APPINPUTFOCUS;
+    HandleEvents(&e);
+    taste(SDLK_d);
+    EXPECT_EQ(tiefe, 6);
+}
+
+TEST_F(Keys, LettersPressTheMenusButtons) {
+    struct fall {
+        SDLKey key;
+        SDLMod mod;
+        int tiefe, mensch, random, rules;
+    };
+    // From difficulty 2, white, standard, the board shown; each case on its own.
+    const fall faelle[] = {
+        {SDLK_c, KMOD_NONE, 2, schwarz, 0, 0}, {SDLK_d, KMOD_NONE, 3, weiss, 0, 0},
+        {SDLK_d, KMOD_LSHIFT, 1, weiss, 0, 0}, {SDLK_d, KMOD_RSHIFT, 1, weiss, 0, 0},
+        {SDLK_t, KMOD_NONE, 2, weiss, 1, 0},   {SDLK_r, KMOD_NONE, 2, weiss, 0, 1},
+        {SDLK_h, KMOD_NONE, 2, weiss, 0, 0},   {SDLK_b, KMOD_NONE, 2, weiss, 0, 0},
+        {SDLK_m, KMOD_NONE, 2, weiss, 0, 0},   {SDLK_d, KMOD_LCTRL, 2, weiss, 0, 0},
+        {SDLK_n, KMOD_NONE, 2, weiss, 0, 0},
+    };
+    for (const fall& f : faelle) {
+        SetUp();
+        tiefe = 2;
+        taste(f.key, f.mod);
+        EXPECT_EQ(tiefe, f.tiefe) << f.key << " " << f.mod;
+        EXPECT_EQ(mensch, f.mensch) << f.key << " " << f.mod;
+        EXPECT_EQ(random_position, f.random) << f.key << " " << f.mod;
+        EXPECT_EQ(rules, f.rules) << f.key << " " << f.mod;
+        EXPECT_EQ(spiel, 0);
+        EXPECT_EQ(key_cursor_shown, 0) << "a letter acts without showing the cursor";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(taste(SDLK_q), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Keys, LettersPressTheGamesButtons) {
+    spiel_mit_schnappschuss();
+    tiefe = 4;
+    mensch_farbe = 1;
+    // Letters of the menu's own mean nothing in a game; M goes back to the menu.
+    tasten({SDLK_d, SDLK_t, SDLK_s, SDLK_q});
+    EXPECT_EQ(spiel, 1);
+    EXPECT_EQ(tiefe, 4);
+    taste(SDLK_m);
+    EXPECT_EQ(spiel, 0);
+    EXPECT_EQ(tiefe, 2);
+    // "back" with nothing recorded, as the button: nothing, and the pointer stays on.
+    spiel_mit_schnappschuss();
+    history[0].von_x = -1;
+    taste(SDLK_b);
+    EXPECT_EQ(spiel, 1);
+    EXPECT_EQ(SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY), SDL_ENABLE);
+    // "hint" and "change color" after the end of a game do nothing, as the buttons.
+    end_game = 1;
+    tasten({SDLK_h, SDLK_c});
+    EXPECT_EQ(tip, 0);
+    EXPECT_EQ(mensch, weiss);
+}
+
+TEST_F(Keys, APointerPressTakesTheCursorWhereItPressed) {
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    taste(SDLK_UP);
+    druck(15 + 2 * 25 + 3, 15 + 5 * 25 + 20);  // on c3
+    EXPECT_EQ(key_cursor_shown, 0);
+    EXPECT_EQ(wo(), (stand{0, 2, 5}));
+    taste(SDLK_UP);  // shown there
+    taste(SDLK_UP);
+    EXPECT_EQ(wo(), (stand{0, 2, 4}));
+    druck(300, 88 + 25 * 2 + 5);  // on "back", which has nothing to take back
+    EXPECT_EQ(key_cursor_slot, 3);
+    druck(300, 88 + 25 * 2 - 1);  // between two buttons: it stays
+    EXPECT_EQ(key_cursor_slot, 3);
+    druck(5, 230);  // below the board: it stays
+    EXPECT_EQ(key_cursor_slot, 3);
+    tasten({SDLK_DOWN, SDLK_DOWN});
+    EXPECT_EQ(key_cursor_slot, 4);
+}
+
+TEST_F(Keys, ThePointersHighlightGivesWayToTheKeyCursor) {
+    active_button = 3;  // the pointer on "type"
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> hell = bildschirm();
+    active_button = -1;
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> ohne = bildschirm();
+    active_button = 3;
+    taste(SDLK_UP);  // the cursor on "start": "type" is not lit as well
+    nur_in(ohne, key_cursor_button_rect(5));
+    druck(10, 230);  // the pointer takes over again
+    EXPECT_EQ(bildschirm(), hell);
+
+    // A cursor on the board leaves the pointer's highlight alone.
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    active_button = 4;
+    taste(SDLK_UP);
+    const std::vector<Uint8> brett_cursor = bildschirm();
+    active_button = -1;
+    brett_anzeigen(1, 1);
+    nur_in(brett_cursor, key_cursor_button_rect(4));
+}
+
+TEST_F(Keys, F11DoesNothingWhereTheDisplayHasNoWindows) {
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> vorher = bildschirm();
+    SDL_Surface* display = Display;
+    zeiger_schalten(0);  // at any time, keys on or off
+    taste(SDLK_F11);
+    pump_events();
+    zeiger_schalten(1);
+    taste(SDLK_F11);
+    pump_events();
+    EXPECT_EQ(Display, display);
+    EXPECT_EQ(bildschirm(), vorher);
+}
+
+TEST_F(Keys, TheFrameLeavesTheHintTextWhole) {
+    spiel = 1;
+    init_selected();
+    init_key_cursor();
+    std::snprintf(show_tip.data(), show_tip.size(), "%s", "Qd1-h5+ ");
+    tip = 0;
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> ohne_text = bildschirm();
+    tip = 1;
+    brett_anzeigen(1, 1);
+    const std::vector<Uint8> mit_text = bildschirm();
+    tasten({SDLK_UP, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT, SDLK_RIGHT});
+    tasten({SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP});
+    ASSERT_EQ(key_cursor_slot, 2);  // on "hint", whose text reaches past the button
+    const std::vector<Uint8> mit_rahmen = bildschirm();
+    const int bpp = Screen->format->BytesPerPixel;
+    int text_pixel = 0;
+    for (size_t i = 0; i + bpp <= mit_text.size(); i += bpp) {
+        if (std::memcmp(&mit_text[i], &ohne_text[i], bpp) == 0) continue;
+        text_pixel++;
+        EXPECT_EQ(std::memcmp(&mit_rahmen[i], &mit_text[i], bpp), 0) << "pixel " << i / bpp;
+    }
+    EXPECT_GT(text_pixel, 0);
+    tip = 0;
+    show_tip[0] = '\0';
 }
