@@ -14,6 +14,7 @@
 #include "engine/notation/pgn.h"
 
 const char* pgn_datei = nullptr;
+int pgn_erste_nummer = 1;
 
 namespace {
 
@@ -34,17 +35,28 @@ void pgn_spielbeginn() {
     std::strftime(spiel_datum, sizeof spiel_datum, "%Y.%m.%d", &t);
 }
 
-std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
-                     const char* datum) {
+const char* pgn_datum() { return spiel_datum; }
+
+void pgn_datum_setzen(const std::string& datum) {
+    std::snprintf(spiel_datum, sizeof spiel_datum, "%s", datum.c_str());
+}
+
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int tiefe,
+                             const std::string& ergebnis, const char* datum) {
     const std::string computer_name = "Glimmerwick (difficulty " + std::to_string(tiefe) + ")";
-    pgn_spiel_t spiel = pgn_spiel_neu(start, weiss, mensch_farbe == weiss ? "Human" : computer_name,
+    pgn_spiel_t spiel = pgn_spiel_neu(start, am_zug, mensch_farbe == weiss ? "Human" : computer_name,
                                       mensch_farbe == weiss ? computer_name : "Human", datum,
-                                      pgn_ergebnis(sieger));
+                                      ergebnis, pgn_erste_nummer);
     for (int i = 0; history[i].von_x != -1; i++) {
         pgn_zug_anhaengen(&spiel, {history[i].von_x, history[i].von_y, history[i].nach_x,
                                    history[i].nach_y});
     }
-    return pgn_schreiben(spiel);
+    return spiel;
+}
+
+std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
+                     const char* datum) {
+    return pgn_schreiben(pgn_record_spiel(start, farbe, mensch_farbe, tiefe, pgn_ergebnis(sieger), datum));
 }
 
 namespace {
