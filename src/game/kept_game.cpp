@@ -78,6 +78,9 @@ bool punkte_lesen(const std::string& zeile, std::vector<int>* punkte) {
     return true;
 }
 
+std::string geschrieben;  // what the file holds since the last write, and which file
+std::string geschrieben_datei;
+
 bool gesperrt = false;  // a write failed: the game goes on without keeping
 
 }  // namespace
@@ -141,8 +144,15 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
 
 void spiel_merken() {
     if (gemerkt_datei.empty() || gesperrt || !spiel || end_game) return;
+    const std::string text = spiel_zustand_text();
+    // Each write goes to the disk: none twice.
+    if (text == geschrieben && gemerkt_datei == geschrieben_datei) return;
     std::string warum;
-    if (datei_ersetzen(gemerkt_datei, spiel_zustand_text(), &warum)) return;
+    if (datei_ersetzen(gemerkt_datei, text, &warum)) {
+        geschrieben = text;
+        geschrieben_datei = gemerkt_datei;
+        return;
+    }
     gesperrt = true;
     std::fprintf(stderr, "glimmerwick: cannot keep the game in %s: %s; going on without keeping it\n",
                  gemerkt_datei.c_str(), warum.c_str());
@@ -151,6 +161,7 @@ void spiel_merken() {
 void spiel_vergessen() {
     if (gemerkt_datei.empty() || gesperrt) return;
     std::string warum;
+    geschrieben.clear();
     if (datei_entfernen(gemerkt_datei, &warum)) return;
     gesperrt = true;
     std::fprintf(stderr, "glimmerwick: cannot clear the kept game %s: %s\n", gemerkt_datei.c_str(),

@@ -119,6 +119,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
         zuglesbar_func(&zug, farbe, brett_p, &zuglesbar);
         history_anhaengen(&zug, &zuglesbar, punkte_int);
         ende_gespeichert = 0;
+        spiel_merken();  // before it is shown: a close during the slide keeps it
         letzten_zug_pruefen(brett_p, &zug, farbe);
         zeige_zug(&zug);
         anwenden(brett_p, &zug);

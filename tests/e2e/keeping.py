@@ -93,6 +93,25 @@ def resume_after_sigterm(game, closer, root, shots):
     closed_in_the_middle(game, closer, root, terminate)
 
 
+def resume_after_close_in_slide(game, closer, root, shots):
+    """A close at once after the human's move, while it slides or the computer thinks: the
+    move is kept, and the game plays on from it to the same end."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        g.click_square("e2")
+        g.click_square("e4")
+        close_and_expect_zero(g)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.wait_stable()
+        for m in WHITE_MOVES[1:]:
+            g.play(m)
+        wait_for_the_end(g)
+        check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+        close_and_expect_zero(g)
+
+
 def settings_kept(game, closer, root, shots):
     """Colour, difficulty, type and scale are kept as they change; the next start shows the
     same settings; a switch on the command line wins over the kept scale; "main menu" clears the
@@ -268,7 +287,8 @@ def bad_input(game, closer, root, shots):
         check(r.stdout == "", f"{args}: printed {r.stdout!r}")
 
 
-SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm, settings_kept,
+SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
+                                      resume_after_close_in_slide, settings_kept,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input]}
 
