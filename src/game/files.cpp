@@ -43,6 +43,44 @@ void ordner_sichern(const std::string& ordner) {
     close(fd);
 }
 
+// Opens the file to append to, as pictures are opened: without blocking (a FIFO without a
+// reader would wait for ever), and only when it is a regular file. -1 with *fehler set else.
+int oeffnen(const char* datei, struct stat* vorher, int* fehler) {
+    if (stat(datei, vorher) == 0 && !S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+        return -1;
+    }
+    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 || fstat(fd, vorher) != 0) {
+        *fehler = errno;
+    } else if (!S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Whether the file ends in the middle of a line (a file edited by hand may). Looked at
+// through a descriptor of its own: the one appended through cannot read.
+bool endet_ohne_zeilenende(const char* datei, off_t laenge) {
+    if (laenge <= 0) return false;
+    const int fd = open(datei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char letztes = '\n';
+    const bool mitten = pread(fd, &letztes, 1, laenge - 1) == 1 && letztes != '\n';
+    close(fd);
+    return mitten;
+}
+
+// What went in of a text that could not be written whole comes out again, so that the file
+// holds whole texts only; where even that fails (a device), nothing more can be done.
+void zurueckschneiden(int fd, off_t laenge) {
+    if (ftruncate(fd, laenge) != 0) return;
+}
+
 }  // namespace
 
 lesen_t datei_lesen(const std::string& pfad, size_t max, std::string* inhalt, std::string* warum) {
@@ -131,6 +169,23 @@ bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::str
     ordner_sichern(ordner);
     return true;
 }
+
+bool datei_anhaengen(const char* datei, const std::string& text, std::string* warum) {
+    struct stat vorher {};
+    int fehler = 0;
+    const int fd = oeffnen(datei, &vorher, &fehler);
+    // The text starts on a line of its own, after a blank one.
+    const std::string ganz = fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
+    if (fehler == 0 && !alles_schreiben(fd, ganz)) {
+        fehler = errno;
+        zurueckschneiden(fd, vorher.st_size);
+    }
+    if (fd >= 0 && close(fd) != 0 && fehler == 0) fehler = errno;
+    if (fehler == 0) return true;
+    *warum = fehler < 0 ? "not a regular file" : fehlertext(fehler);
+    return false;
+}
+
 
 std::string beiseite_legen(const std::string& pfad, std::string* warum) {
     for (int n = 1; n < 100; n++) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The files the game keeps between runs: read whole, written whole through a temporary file
-// that is renamed over the old one, and moved aside when they cannot be used. Every raw file
-// call of the kept files is here, so that a port with another file system changes one place.
+// The files the game keeps: read whole, written whole through a temporary file that is
+// renamed over the old one, moved aside when they cannot be used, and games appended. Every
+// raw file call of the game's own files is here, so that a port with another file system
+// changes one place.
 #pragma once
 
 #include <string>
@@ -21,6 +22,11 @@ bool ordner_anlegen(const std::string& ordner, std::string* warum);
 // Makes the folder first. False with *warum set, the old file untouched and no temporary
 // file left.
 bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::string* warum);
+
+// Appends text to a regular file (made when missing), on a line of its own; opened without
+// blocking, so that a FIFO in its place cannot stop the game. False with *warum set and the
+// file holding exactly what it held before.
+bool datei_anhaengen(const char* datei, const std::string& text, std::string* warum);
 
 // Moves a file that cannot be used aside to PATH.bad (PATH.bad.2 and on when that is
 // taken), never over another file. Returns the new name, or an empty string with *warum set.
