@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libgtest-dev
 libbenchmark-dev libx11-dev python3 python3-pil fonts-dejavu-core xfonts-base xvfb xauth x11-utils xdotool
 x11-apps imagemagick dpkg-dev man-db desktop-file-utils clang libclang-rt-14-dev
-lintian appstream mandoc python3-debian librsvg2-bin $*"
+lintian appstream mandoc python3-debian librsvg2-bin strace $*"
 missing=""
 for p in $packages; do
     status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

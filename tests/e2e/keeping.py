@@ -140,15 +140,23 @@ def settings_kept(game, closer, root, shots):
         close_and_expect_zero(g)
 
 
+# What the X library looks for in HOME on its own (authority, input method, resources).
+X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
+
+
 def home_untouched(game, closer, root, shots):
-    """Without --remember nothing is written under HOME, even when it could be."""
+    """Without --remember the game reads and writes nothing under HOME, an empty read-only
+    folder: every file call of the game is traced, and only the X library's own files are
+    looked for there."""
     home = os.path.join(root, "home")
     os.mkdir(home)
     env = {"HOME": home}
     for v in ("XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"):
         env[v] = ""
+    trace = os.path.join(root, "trace")
     os.chmod(home, stat.S_IRUSR | stat.S_IXUSR)
-    with Game(game, closer, ["--windowed"], env=env) as g:
+    prefix = ["strace", "-f", "-qq", "-e", "trace=%file", "-o", trace]
+    with Game(game, closer, ["--windowed"], env=env, prefix=prefix) as g:
         g.press_row(COLOR)
         g.press_row(DIFFICULTY)
         g.press_row(COLOR)
@@ -158,6 +166,8 @@ def home_untouched(game, closer, root, shots):
         check(g.output() == "", "unexpected output: " + g.output())
     os.chmod(home, stat.S_IRWXU)
     check(os.listdir(home) == [], f"written under HOME: {os.listdir(home)}")
+    touched = set(re.findall(re.escape(home) + r"/([^/\"]*)", read(trace)))
+    check(touched and all(X_OWN.match(t) for t in touched), f"looked for under HOME: {touched}")
 
 
 def unusable_files(game, closer, root, shots):
