@@ -156,6 +156,8 @@ def home_untouched(game, closer, root, shots):
     trace = os.path.join(root, "trace")
     os.chmod(home, stat.S_IRUSR | stat.S_IXUSR)
     prefix = ["strace", "-f", "-qq", "-e", "trace=%file", "-o", trace]
+    # The leak check cannot run under a tracer; the other scenarios run it.
+    env["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     with Game(game, closer, ["--windowed"], env=env, prefix=prefix) as g:
         g.press_row(COLOR)
         g.press_row(DIFFICULTY)
