@@ -208,7 +208,7 @@ std::string beiseite_legen(const std::string& pfad, std::string* warum) {
 }
 
 bool datei_entfernen(const std::string& pfad, std::string* warum) {
-    if (unlink(pfad.c_str()) == 0 || errno == ENOENT) return true;
+    if (unlink(pfad.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
     *warum = fehlertext(errno);
     return false;
 }
