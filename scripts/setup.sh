@@ -14,7 +14,7 @@ play="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-
 package="$play dpkg-dev file python3 python3-pil"
 test="$package libgtest-dev libbenchmark-dev libx11-dev fonts-dejavu-core xfonts-base xvfb xauth
 x11-utils xdotool x11-apps imagemagick man-db desktop-file-utils clang libclang-rt-14-dev lintian
-appstream mandoc python3-debian librsvg2-bin"
+appstream mandoc python3-debian librsvg2-bin strace"
 cross="$test qemu-user"
 web="cmake ninja-build python3 emscripten chromium chromium-driver python3-selenium"
 case "${1:-}" in

@@ -4,17 +4,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "gfx/image.h"
 #include "gfx/scale.h"
 #include "pgn.h"
 #include "sound/sound.h"
+#include "start_position.h"
 
 #ifndef GLIMMERWICK_VERSION
 #define GLIMMERWICK_VERSION "unknown"
 #endif
 
 const char* data_switch = nullptr;
+int remember_switch = 0;
+int scale_switch = 0;
+int sound_switch = 0;
+const char* load_switch = nullptr;
+int game_switch = 0;
 
 namespace {
 
@@ -40,6 +47,14 @@ void print_help() {
         "                    is otherwise filled at the largest scale, centred, unless a\n"
         "                    scale is given.\n"
         "      --pgn FILE    append every game that ends to FILE as PGN\n"
+        "      --remember    keep the settings, the game in progress and every game that\n"
+        "                    ends (below), and begin with what was kept\n"
+        "      --fen FEN     \"start\" plays from this position (a whole FEN line, or its\n"
+        "                    placement field with white to move), and \"restart game\"\n"
+        "                    returns to it\n"
+        "      --load FILE   open the last game of a PGN file where it stands, with its\n"
+        "                    whole record\n"
+        "      --game N      with --load: the Nth game of the file, from 1\n"
         "      --help        print this help and exit\n"
         "      --version     print the version and exit\n"
         "\n"
@@ -76,9 +91,18 @@ void print_help() {
         "plays on silently after one line on standard error. SDL_AUDIODRIVER names an\n"
         "audio driver to use.\n"
         "\n"
+        "Without --remember nothing is read or written under $HOME. With it, the menu's\n"
+        "settings, the scale and the sound are kept in\n"
+        "$XDG_CONFIG_HOME/glimmerwick/settings\n"
+        "(~/.config/glimmerwick/), the game in progress after every move in\n"
+        "$XDG_STATE_HOME/glimmerwick/game (~/.local/state/glimmerwick/), opened again at\n"
+        "the next start, and every game that ends is appended to\n"
+        "$XDG_DATA_HOME/glimmerwick/games.pgn (~/.local/share/glimmerwick/) unless --pgn\n"
+        "names another file. A kept file that cannot be used is moved aside to FILE.bad.\n"
+        "\n"
         "Exit status: 0 after \"exit\" or when the window is closed; 1 when there is no\n"
-        "display or it fails; 2 when a picture is missing or unusable, or a switch lacks\n"
-        "a usable value.\n");
+        "display or it fails; 2 when a picture is missing or unusable, a switch lacks a\n"
+        "usable value, or the file of --load holds no game this game can open.\n");
 }
 
 // Whether argv[*i] is the switch name, as "NAME VALUE" or "NAME=VALUE". *value gets the
@@ -112,8 +136,10 @@ void ReadCommandLine(char** argv) {
             fullscreen = 1;
         } else if (!std::strcmp(a, "--sound")) {
             sound_wanted = 1;
+            sound_switch = 1;
         } else if (!std::strcmp(a, "--nosound") || !std::strcmp(a, "-s")) {
             sound_wanted = 0;
+            sound_switch = 1;
         } else if (switch_value(argv, &i, "--data", &value)) {
             if (value == nullptr) {
                 std::fprintf(stderr, "The switch --data needs a folder\n");
@@ -129,12 +155,39 @@ void ReadCommandLine(char** argv) {
                 std::exit(2);
             }
             display_scale = number ? value[0] - '0' : scale_auto;
+            scale_switch = 1;
         } else if (switch_value(argv, &i, "--pgn", &value)) {
             if (value == nullptr || value[0] == '\0') {
                 std::fprintf(stderr, "The switch --pgn needs a file\n");
                 std::exit(2);
             }
             pgn_datei = value;
+        } else if (!std::strcmp(a, "--remember")) {
+            remember_switch = 1;
+        } else if (switch_value(argv, &i, "--fen", &value)) {
+            if (value == nullptr || value[0] == '\0') {
+                std::fprintf(stderr, "The switch --fen needs a position\n");
+                std::exit(2);
+            }
+            const std::string fehler = fen_start_lesen(value);
+            if (!fehler.empty()) {
+                std::fprintf(stderr, "The switch --fen: %s\n", fehler.c_str());
+                std::exit(2);
+            }
+        } else if (switch_value(argv, &i, "--load", &value)) {
+            if (value == nullptr || value[0] == '\0') {
+                std::fprintf(stderr, "The switch --load needs a file\n");
+                std::exit(2);
+            }
+            load_switch = value;
+        } else if (switch_value(argv, &i, "--game", &value)) {
+            char* ende = nullptr;
+            const long n = value == nullptr ? 0 : std::strtol(value, &ende, 10);
+            if (value == nullptr || *ende != '\0' || n < 1 || n > 1000000000) {
+                std::fprintf(stderr, "The switch --game needs a number from 1\n");
+                std::exit(2);
+            }
+            game_switch = static_cast<int>(n);
         } else if (!std::strcmp(a, "--help")) {
             print_help();
             std::exit(0);

@@ -23,6 +23,9 @@
 #include "gfx/video.h"
 #include "gui/gui.h"
 #include "hit_test.h"
+#include "kept_game.h"
+#include "kept_settings.h"
+#include "start_position.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
 #include "sound/sound.h"
@@ -79,10 +82,25 @@ void reihe_mischen(int erstes_feld) {
     init_selected();
     brett_anzeigen(1, 1);
     zeiger_schalten(0);
-    sub_main(weiss, tiefe, &brett);
+    sub_main(farbe, tiefe, &brett);
 }
 
 }  // namespace
+
+void spiel_oeffnen(farbname_t am_zug) {
+    rules = 0;
+    end_game = 0;
+    tip = 0;
+    tip_calculated = 0;
+    spiel = 1;
+    allow_timer = 1;
+    message[0] = '\0';
+    show_tip[0] = '\0';
+    init_selected();
+    brett_anzeigen(1, 1);
+    zeiger_schalten(0);
+    sub_main(am_zug, tiefe, &brett);
+}
 
 int rowrandom() {
     return static_cast<int>((static_cast<long long>(std::rand()) * 8) >> 31);
@@ -160,6 +178,7 @@ void mouse_click(int x, int y) {
 void button_color() {
     farben_tauschen();
     rules = 0;
+    einstellungen_merken();
     brett_anzeigen(1, 1);
 }
 
@@ -168,11 +187,17 @@ void button_difficulty(int left) {
     if (tiefe > 6) tiefe = 0;
     if (tiefe < 0) tiefe = 6;
     rules = 0;
+    einstellungen_merken();
     brett_anzeigen(1, 1);
 }
 
 void button_random_position() {
     rules = 0;
+    // A given start position is played as it is.
+    if (fen_gegeben) {
+        brett_anzeigen(1, 1);
+        return;
+    }
     if (random_position) {
         random_position = 0;
         grundreihen_setzen();
@@ -181,6 +206,7 @@ void button_random_position() {
         reihe_mischen(0);
         reihe_mischen(56);
     }
+    einstellungen_merken();
     brett_anzeigen(1, 1);
 }
 
@@ -285,6 +311,7 @@ void button_change_color() {
     zeiger_schalten(0);
     farben_tauschen();
     fertig = 1;
+    spiel_merken();
     std::snprintf(message.data(), message.size(), "you are %s now", string_farbname(mensch));
     brett_anzeigen(1, 1);
     warten_ms(1000);
@@ -313,6 +340,7 @@ void button_main_menu() {
     rules = 0;
     show_tip[0] = '\0';
     message[0] = '\0';
+    spiel_vergessen();
     brett = merke_brett;
     schnappschuss_zurueck();
     init_selected();

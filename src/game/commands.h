@@ -2,6 +2,8 @@
 // The panel's commands and the pointer presses on the board.
 #pragma once
 
+#include "engine/types.h"
+
 // A press on the panel at (x, y) with the left (1) or right (0) button.
 void menu(int x, int y, int left);
 
@@ -22,6 +24,9 @@ void button_back();
 void button_change_color();
 void button_restart_game();
 void button_main_menu();
+
+// Plays on an opened game (a kept one, or --load's) from where it stands, am_zug to move.
+[[noreturn]] void spiel_oeffnen(farbname_t am_zug);
 
 // A random column 0..7 for shuffling the back ranks.
 int rowrandom();

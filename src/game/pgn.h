@@ -4,17 +4,30 @@
 
 #include <string>
 
+#include "engine/notation/pgn.h"
 #include "engine/types.h"
 
 // The file every finished game is appended to (--pgn FILE), or null.
 extern const char* pgn_datei;
 
+// The number of the present game's first move (a start position may give another than 1).
+extern int pgn_erste_nummer;
+
 // Notes the day a game starts on, for its Date tag.
 void pgn_spielbeginn();
 
-// A game as PGN: the seven tags (the computer named with its difficulty), the variant, the
-// start position when it is not the standard one, the record's moves from start in SAN and
-// the result. sieger is weiss, schwarz, or 0 for a draw; datum is "YYYY.MM.DD".
+// That day as "YYYY.MM.DD", and setting it for a game opened again.
+const char* pgn_datum();
+void pgn_datum_setzen(const std::string& datum);
+
+// The record's game from start, with am_zug moving first: the seven tags (the computer named
+// with its difficulty), the variant, the start position when it is not the standard one,
+// the moves and the result ("1-0", "0-1", "1/2-1/2" or "*").
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int tiefe,
+                             const std::string& ergebnis, const char* datum);
+
+// The same as PGN text, white moving first (or the side the game started with, farbe, and
+// its first number). sieger is weiss, schwarz, or 0 for a draw; datum is "YYYY.MM.DD".
 std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
                      const char* datum);
 

@@ -2,6 +2,7 @@
 #include "record.h"
 
 #include "engine/board.h"
+#include "pgn.h"
 
 bool history_voll() { return history_anzahl() >= history_laenge - 1; }
 
@@ -26,13 +27,15 @@ bool history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_pos
     std::fprintf(aus, " type       : %s\n", random_position ? "random" : "standard");
     std::fprintf(aus, "    | white    | black   \n");
     std::fprintf(aus, " ---|----------+----------\n");
-    const int n = history_anzahl();
-    for (int i = 0; i < n; i++) {
-        if (i % 2 == 0) {
-            std::fprintf(aus, " %2d | %s |", i / 2 + 1, history[i].zuglesbar.data());
-        } else {
-            std::fprintf(aus, " %s\n", history[i].zuglesbar.data());
+    // A game that black opens (from a given position) leaves white's first place empty.
+    const int vorne = farbe == schwarz ? 1 : 0;
+    const int n = history_anzahl() + vorne;
+    for (int i = vorne; i < n; i++) {
+        if (i % 2 == 0 || i == vorne) {
+            std::fprintf(aus, " %2d | %s |", pgn_erste_nummer + i / 2,
+                         i % 2 == 0 ? history[i - vorne].zuglesbar.data() : "        ");
         }
+        if (i % 2 == 1) std::fprintf(aus, " %s\n", history[i - vorne].zuglesbar.data());
     }
     if (n % 2 == 1) std::fprintf(aus, "\n");
     std::fprintf(aus, " %s\n", end_text);

@@ -9,12 +9,15 @@
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "game_end.h"
+#include "kept_game.h"
 #include "gui/gui.h"
 #include "gui/ui_state.h"
 #include "engine/message.h"
 #include "engine/notation/move_text.h"
 #include "pgn.h"
 #include "record.h"
+
+int ende_gespeichert = 0;
 
 namespace {
 
@@ -30,6 +33,7 @@ ende_t ende;
 // Notes the end of the game that stands as stand on the board, letzter having moved last.
 void ende_festhalten(const brett_t* brett_p, farbname_t letzter, spielstand_t stand) {
     ende.offen = true;
+    if (!ende_gespeichert) spiel_vergessen();
     ende.sieger = sieger(brett_p, letzter, stand);
     if (ende.sieger != 0) {
         std::snprintf(ende.text.data(), ende.text.size(), "%s wins!", string_farbname(ende.sieger));
@@ -63,7 +67,7 @@ void spiel_sichern() {
     if (!ende.offen) return;
     ende.offen = false;
     // The file first: a standard output that is gone costs only the record.
-    pgn_speichern(ende.sieger, mensch_farbe, tiefe);
+    if (!ende_gespeichert) pgn_speichern(ende.sieger, mensch_farbe, tiefe);
     errno = 0;
     if (!history_drucken(stdout, mensch_farbe, tiefe, random_position, ende.text.data()))
         record_fehler_melden();
@@ -97,6 +101,7 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
         zug.von_x = -1;
         stand = spielstand(brett_p, farbe);
         if (stand != spielstand_t::laeuft) break;
+        spiel_merken();
 
         if (farbe == computer) {
             computer_spielt(farbe, tiefe, brett_p, &zug, &punkte_int);
@@ -113,6 +118,8 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
 
         zuglesbar_func(&zug, farbe, brett_p, &zuglesbar);
         history_anhaengen(&zug, &zuglesbar, punkte_int);
+        ende_gespeichert = 0;
+        spiel_merken();  // before it is shown: a close during the slide keeps it
         letzten_zug_pruefen(brett_p, &zug, farbe);
         zeige_zug(&zug);
         anwenden(brett_p, &zug);

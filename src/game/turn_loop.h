@@ -7,6 +7,9 @@
 // Plays the game on from farbe to move on the game board; never returns.
 [[noreturn]] void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p);
 
+// The game's end is in a file already: a finished game opened from one is not saved again.
+extern int ende_gespeichert;
+
 // Waits until the human's turn is over; *zug_p_new holds the move, or von_x == -1 when the
 // human changed sides.
 void mensch_zug(brett_t* brett_p, zug_t* zug_p_new);

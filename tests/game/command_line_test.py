@@ -63,6 +63,10 @@ def help_and_version():
     check("--help names the scale, the saved games and the keys",
           all(w in r.stdout for w in ("--scale N", "--scale auto", "--pgn FILE", "Backspace", "Escape",
                                     "F11", "Shift+D")), repr(r))
+    check("--help names what is kept and where, and the games opened",
+          all(w in r.stdout for w in ("--remember", "--fen FEN", "--load FILE", "--game N",
+                                      "$XDG_CONFIG_HOME", "$XDG_STATE_HOME", "$XDG_DATA_HOME",
+                                      "nothing is read or written under $HOME")), repr(r))
     r = run(["--version"], env=env())
     check("--version", r.returncode == 0 and r.stdout.startswith("glimmerwick ")
           and r.stdout.count("\n") == 1 and r.stderr == "", repr(r))

@@ -111,3 +111,14 @@ TEST(Record, ThreeMovesPrintTwoLines) {
                  "    | white    | black   \n ---|----------+----------\n"
                  "  1 | Pe2-e4   | Pe7-e5  \n  2 | Qd1-h5+  |\n black wins!\n\n");
 }
+
+TEST(TurnLoop, AGameBlackOpensLeavesWhitesFirstPlaceEmpty) {
+    spiel_aufstellen("K7/8/8/8/8/8/8/r3k3 b", schwarz, 0);
+    farbe = schwarz;  // the start position has black to move
+    mensch_spielt({{0, 7, 0, 0}});
+    const std::string record = spielen(schwarz);
+    farbe = weiss;
+    EXPECT_NE(record.find(" ---|----------+----------\n  1 |          | Ra1*a8++\n black wins!\n"),
+              std::string::npos)
+        << record;
+}

@@ -135,8 +135,10 @@ def check_installed(root, md5sums):
     r = run("desktop-file-validate", desktop)
     check(r.returncode == 0 and not r.stdout.strip(), "the desktop entry is valid: " + r.stdout)
     entry = dict(line.rstrip("\n").split("=", 1) for line in open(desktop) if "=" in line)
-    check(entry.get("Exec") == "glimmerwick --scale auto --sound",
-          "the desktop entry runs glimmerwick in the largest window that fits, with sound")
+    command = entry.get("Exec", "").split()
+    check(command == ["glimmerwick", "--scale", "auto", "--sound", "--remember"],
+          "the desktop entry runs glimmerwick in the largest window that fits, with sound, "
+          "keeping the game between runs")
     check(entry.get("StartupWMClass") == "glimmerwick",
           "the desktop entry names the window's class, which the game gives its window")
     check(entry.get("Icon") == "glimmerwick", "the desktop entry names the icon")

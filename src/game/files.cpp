@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::string fehlertext(int fehler) { return std::strerror(fehler); }
+
+// The folder a path lies in, "." for a bare name.
+std::string ordner_von(const std::string& pfad) {
+    const size_t schnitt = pfad.rfind('/');
+    if (schnitt == std::string::npos) return ".";
+    return schnitt == 0 ? "/" : pfad.substr(0, schnitt);
+}
+
+// Writes all of text to fd; false with errno set.
+bool alles_schreiben(int fd, const std::string& text) {
+    for (size_t geschrieben = 0; geschrieben < text.size();) {
+        const ssize_t n = write(fd, text.data() + geschrieben, text.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        geschrieben += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes a folder's entries (the rename) to the disk; a file system that cannot is no fault.
+void ordner_sichern(const std::string& ordner) {
+    const int fd = open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Opens the file to append to, as pictures are opened: without blocking (a FIFO without a
+// reader would wait for ever), and only when it is a regular file. -1 with *fehler set else.
+int oeffnen(const char* datei, struct stat* vorher, int* fehler) {
+    if (stat(datei, vorher) == 0 && !S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+        return -1;
+    }
+    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0 || fstat(fd, vorher) != 0) {
+        *fehler = errno;
+    } else if (!S_ISREG(vorher->st_mode)) {
+        *fehler = -1;
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+// Whether the file ends in the middle of a line (a file edited by hand may). Looked at
+// through a descriptor of its own: the one appended through cannot read.
+bool endet_ohne_zeilenende(const char* datei, off_t laenge) {
+    if (laenge <= 0) return false;
+    const int fd = open(datei, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    char letztes = '\n';
+    const bool mitten = pread(fd, &letztes, 1, laenge - 1) == 1 && letztes != '\n';
+    close(fd);
+    return mitten;
+}
+
+// What went in of a text that could not be written whole comes out again, so that the file
+// holds whole texts only; where even that fails (a device), nothing more can be done.
+void zurueckschneiden(int fd, off_t laenge) {
+    if (ftruncate(fd, laenge) != 0) return;
+}
+
+}  // namespace
+
+lesen_t datei_lesen(const std::string& pfad, size_t max, std::string* inhalt, std::string* warum) {
+    // Without blocking: a FIFO put in the file's place must not stop the game.
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return lesen_t::fehlt;
+        *warum = fehlertext(errno);
+        return lesen_t::fehler;
+    }
+    struct stat st {};
+    lesen_t ergebnis = lesen_t::gelesen;
+    if (fstat(fd, &st) != 0) {
+        *warum = fehlertext(errno);
+        ergebnis = lesen_t::fehler;
+    } else if (!S_ISREG(st.st_mode)) {
+        *warum = "not a regular file";
+        ergebnis = lesen_t::fehler;
+    } else if (static_cast<unsigned long long>(st.st_size) > max) {
+        *warum = "larger than " + std::to_string(max) + " bytes";
+        ergebnis = lesen_t::fehler;
+    }
+    inhalt->clear();
+    char puffer[4096];
+    while (ergebnis == lesen_t::gelesen) {
+        const ssize_t n = read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *warum = fehlertext(errno);
+            ergebnis = lesen_t::fehler;
+        } else if (n == 0) {
+            break;
+        } else if (inhalt->size() + static_cast<size_t>(n) > max) {
+            *warum = "larger than " + std::to_string(max) + " bytes";
+            ergebnis = lesen_t::fehler;
+        } else {
+            inhalt->append(puffer, static_cast<size_t>(n));
+        }
+    }
+    close(fd);
+    return ergebnis;
+}
+
+bool ordner_anlegen(const std::string& ordner, std::string* warum) {
+    struct stat st {};
+    if (stat(ordner.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return true;
+        *warum = ordner + " is not a folder";
+        return false;
+    }
+    const std::string oben = ordner_von(ordner);
+    if (oben != ordner && !ordner_anlegen(oben, warum)) return false;
+    // Only the user reads what the game keeps of them.
+    if (mkdir(ordner.c_str(), 0700) != 0 && errno != EEXIST) {
+        *warum = "cannot make " + ordner + ": " + fehlertext(errno);
+        return false;
+    }
+    return true;
+}
+
+bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::string* warum) {
+    const std::string ordner = ordner_von(pfad);
+    if (!ordner_anlegen(ordner, warum)) return false;
+    const std::string neu = pfad + ".new";
+    const int fd = open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                        0600);
+    if (fd < 0) {
+        *warum = fehlertext(errno);
+        return false;
+    }
+    bool gut = alles_schreiben(fd, inhalt) && fsync(fd) == 0;
+    int fehler = gut ? 0 : errno;
+    if (close(fd) != 0 && gut) {
+        gut = false;
+        fehler = errno;
+    }
+    if (gut && rename(neu.c_str(), pfad.c_str()) != 0) {
+        gut = false;
+        fehler = errno;
+    }
+    if (!gut) {
+        unlink(neu.c_str());
+        *warum = fehlertext(fehler);
+        return false;
+    }
+    ordner_sichern(ordner);
+    return true;
+}
+
+bool datei_anhaengen(const char* datei, const std::string& text, std::string* warum) {
+    struct stat vorher {};
+    int fehler = 0;
+    const int fd = oeffnen(datei, &vorher, &fehler);
+    // The text starts on a line of its own, after a blank one.
+    const std::string ganz = fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
+    if (fehler == 0 && !alles_schreiben(fd, ganz)) {
+        fehler = errno;
+        zurueckschneiden(fd, vorher.st_size);
+    }
+    if (fd >= 0 && close(fd) != 0 && fehler == 0) fehler = errno;
+    if (fehler == 0) return true;
+    *warum = fehler < 0 ? "not a regular file" : fehlertext(fehler);
+    return false;
+}
+
+
+std::string beiseite_legen(const std::string& pfad, std::string* warum) {
+    for (int n = 1; n < 100; n++) {
+        const std::string ziel = pfad + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        // A hard link never replaces a file that is there; the old name goes after.
+        if (link(pfad.c_str(), ziel.c_str()) == 0) {
+            unlink(pfad.c_str());
+            return ziel;
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: a rename, once the name is seen to be free.
+        struct stat st {};
+        if (lstat(ziel.c_str(), &st) == 0) continue;
+        if (rename(pfad.c_str(), ziel.c_str()) == 0) return ziel;
+        *warum = fehlertext(errno);
+        return {};
+    }
+    *warum = "too many files moved aside already";
+    return {};
+}
+
+bool datei_entfernen(const std::string& pfad, std::string* warum) {
+    if (unlink(pfad.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
+    *warum = fehlertext(errno);
+    return false;
+}
+
+int lesen_oeffnen(const std::string& pfad, std::string* warum) {
+    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        *warum = fehlertext(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *warum = "not a regular file";
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        return fd;
+    }
+    if (fd >= 0) close(fd);
+    return -1;
+}
+
+long stueck_lesen(int fd, char* puffer, size_t n) {
+    for (;;) {
+        const ssize_t r = read(fd, puffer, n);
+        if (r >= 0 || errno != EINTR) return static_cast<long>(r);
+    }
+}
+
+void lesen_schliessen(int fd) { close(fd); }
+
+std::string xdg_ordner(const char* variable, const char* standard) {
+    const char* wert = std::getenv(variable);
+    if (wert != nullptr && wert[0] == '/') return std::string(wert) + "/glimmerwick";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') return {};
+    return std::string(home) + "/" + standard + "/glimmerwick";
+}

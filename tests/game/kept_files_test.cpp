@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept files: written whole or not at all, read back, moved aside when unusable; the
+// game in progress as its file holds it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/board.h"
+#include "engine/notation/pgn.h"
+#include "fake_gui.h"
+#include "game/files.h"
+#include "game/kept_game.h"
+#include "game/open_game.h"
+#include "gui/ui_state.h"
+
+namespace {
+
+// A scratch folder, removed with what is in it.
+struct ordner_t {
+    std::string pfad;
+    ordner_t() {
+        char vorlage[] = "/tmp/kept-XXXXXX";
+        pfad = mkdtemp(vorlage);
+    }
+    ~ordner_t() { std::system(("rm -rf '" + pfad + "'").c_str()); }
+    std::string operator/(const std::string& name) const { return pfad + "/" + name; }
+};
+
+std::string inhalt(const std::string& pfad) {
+    std::ifstream f(pfad);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void schreiben(const std::string& pfad, const std::string& text) { std::ofstream(pfad) << text; }
+
+bool da(const std::string& pfad) {
+    struct stat st {};
+    return lstat(pfad.c_str(), &st) == 0;
+}
+
+// Replaces pfad in a child whose files may grow to grenze bytes; with SIGXFSZ's default the
+// child is killed in the middle of the write, as a power cut or a kill would stop it.
+int im_kind_ersetzen(const std::string& pfad, const std::string& text, rlim_t grenze, bool toeten) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+        signal(SIGXFSZ, toeten ? SIG_DFL : SIG_IGN);
+        const rlimit r{grenze, grenze};
+        setrlimit(RLIMIT_FSIZE, &r);
+        std::string warum;
+        _exit(datei_ersetzen(pfad, text, &warum) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    return status;
+}
+
+const std::string alt = "the old state, whole\n";
+const std::string neu(100000, 'n');
+
+}  // namespace
+
+TEST(KeptFiles, AReplacementIsWholeAndLeavesNoTemporaryFile) {
+    ordner_t o;
+    const std::string pfad = o / "a/b/state";  // folders made as needed
+    std::string warum;
+    ASSERT_TRUE(datei_ersetzen(pfad, alt, &warum)) << warum;
+    ASSERT_TRUE(datei_ersetzen(pfad, neu, &warum)) << warum;
+    EXPECT_EQ(inhalt(pfad), neu);
+    EXPECT_FALSE(da(pfad + ".new"));
+    struct stat st {};
+    ASSERT_EQ(stat((o / "a").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);  // only the user's
+}
+
+TEST(KeptFiles, AWriteEndedInTheMiddleOrAFullDiskLeavesTheOldFile) {
+    ordner_t o;
+    const std::string pfad = o / "state";
+    std::string warum;
+    ASSERT_TRUE(datei_ersetzen(pfad, alt, &warum));
+    const int getoetet = im_kind_ersetzen(pfad, neu, 4096, true);
+    ASSERT_TRUE(WIFSIGNALED(getoetet) && WTERMSIG(getoetet) == SIGXFSZ) << getoetet;
+    EXPECT_EQ(inhalt(pfad), alt);
+    // No room (EFBIG stands for a full disk): refused, the old file and nothing else there.
+    const int voll = im_kind_ersetzen(pfad, neu, 4096, false);
+    EXPECT_TRUE(WIFEXITED(voll) && WEXITSTATUS(voll) == 1) << voll;
+    EXPECT_EQ(inhalt(pfad), alt);
+    EXPECT_FALSE(da(pfad + ".new"));
+    // The next write, with room, replaces what a killed one left.
+    ASSERT_TRUE(datei_ersetzen(pfad, neu, &warum)) << warum;
+    EXPECT_EQ(inhalt(pfad), neu);
+}
+
+TEST(KeptFiles, AFolderThatCannotBeMadeIsSaid) {
+    ordner_t o;
+    schreiben(o / "file", "");
+    std::string warum;
+    EXPECT_FALSE(datei_ersetzen(o / "file/sub/state", alt, &warum));
+    EXPECT_NE(warum.find("not a folder"), std::string::npos) << warum;
+}
+
+TEST(KeptFiles, ReadingTellsMissingFromUnreadable) {
+    ordner_t o;
+    std::string text, warum;
+    EXPECT_EQ(datei_lesen(o / "none", 100, &text, &warum), lesen_t::fehlt);
+    EXPECT_EQ(datei_lesen(o / "none/below", 100, &text, &warum), lesen_t::fehlt);
+    ASSERT_EQ(mkfifo((o / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(datei_lesen(o / "fifo", 100, &text, &warum), lesen_t::fehler);  // and no wait
+    EXPECT_EQ(warum, "not a regular file");
+    schreiben(o / "big", std::string(101, 'x'));
+    EXPECT_EQ(datei_lesen(o / "big", 100, &text, &warum), lesen_t::fehler);
+    schreiben(o / "small", "abc");
+    EXPECT_EQ(datei_lesen(o / "small", 100, &text, &warum), lesen_t::gelesen);
+    EXPECT_EQ(text, "abc");
+}
+
+TEST(KeptFiles, MovingAsideNeverReplacesAFile) {
+    ordner_t o;
+    const std::string pfad = o / "state";
+    std::string warum;
+    schreiben(pfad, "first");
+    EXPECT_EQ(beiseite_legen(pfad, &warum), pfad + ".bad");
+    schreiben(pfad, "second");
+    EXPECT_EQ(beiseite_legen(pfad, &warum), pfad + ".bad.2");
+    EXPECT_EQ(inhalt(pfad + ".bad"), "first");
+    EXPECT_EQ(inhalt(pfad + ".bad.2"), "second");
+    EXPECT_FALSE(da(pfad));
+}
+
+TEST(KeptFiles, XdgFoldersComeFromTheVariablesOrHome) {
+    const char* home = std::getenv("HOME");
+    const std::string vorher = home == nullptr ? "" : home;
+    setenv("XDG_STATE_HOME", "/x/state", 1);
+    setenv("HOME", "/h", 1);
+    EXPECT_EQ(xdg_ordner("XDG_STATE_HOME", ".local/state"), "/x/state/glimmerwick");
+    setenv("XDG_STATE_HOME", "relative", 1);  // not absolute: ignored, as the standard says
+    EXPECT_EQ(xdg_ordner("XDG_STATE_HOME", ".local/state"), "/h/.local/state/glimmerwick");
+    unsetenv("XDG_STATE_HOME");
+    unsetenv("HOME");
+    EXPECT_EQ(xdg_ordner("XDG_STATE_HOME", ".local/state"), "");
+    if (home != nullptr) setenv("HOME", vorher.c_str(), 1);
+}
+
+namespace {
+
+// The white game after 1. e4 h5 2. Qf3+ f6, black to move at first in a second one.
+const char* halbes_spiel =
+    "[Event \"Casual game\"]\n[Site \"?\"]\n[Date \"2024.05.06\"]\n[Round \"-\"]\n"
+    "[White \"Human\"]\n[Black \"Glimmerwick (difficulty 2)\"]\n[Result \"*\"]\n"
+    "[Variant \"Glimmerwick\"]\n\n1. e4 h5 2. Qf3+ f6 *\n";
+
+// The game in progress as the turn loop would have it: the half game opened, its scores set.
+void halbes_spiel_oeffnen(int mensch_seite) {
+    newGame();
+    std::vector<pgn_spiel_t> spiele;
+    ASSERT_EQ(pgn_lesen(halbes_spiel, 0, &spiele), "");
+    spieler_t s = spieler_aus_tags(spiele[0], 0);
+    s.mensch_farbe = mensch_seite;  // changed sides since the start
+    s.zufall = 1;
+    spiel_einsetzen(spiele[0], s);
+    for (int i = 0; i < 4; i++) history[i].punkte = 10 * i - 15;
+    spiel = 1;
+    end_game = 0;
+}
+
+}  // namespace
+
+TEST(KeptGame, ReadBackItIsTheSameGame) {
+    fake_zuruecksetzen();
+    halbes_spiel_oeffnen(schwarz);
+    const std::string text = spiel_zustand_text();
+    const auto record = history;
+    const brett_t stand = brett;
+    newGame();
+    farbname_t am_zug = schwarz;
+    ASSERT_EQ(spiel_zustand_lesen(text, &am_zug), "");
+    EXPECT_EQ(am_zug, weiss);
+    EXPECT_EQ(brett, stand);
+    EXPECT_EQ(merke_brett, brett_start);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(history[i].von_x, record[i].von_x);
+        if (i == 4) break;
+        EXPECT_EQ(history[i].nach_y, record[i].nach_y);
+        EXPECT_EQ(history[i].punkte, record[i].punkte);
+        EXPECT_STREQ(history[i].zuglesbar.data(), record[i].zuglesbar.data());
+    }
+    EXPECT_EQ(mensch_farbe, schwarz);
+    EXPECT_EQ(computer, weiss);
+    EXPECT_EQ(merke_mensch_farbe, weiss);
+    EXPECT_EQ(tiefe, 2);
+    EXPECT_EQ(random_position, 1);
+    EXPECT_EQ(spiel_zustand_text(), text);
+}
+
+TEST(KeptGame, ATextThatIsNoSoundGameChangesNothing) {
+    fake_zuruecksetzen();
+    halbes_spiel_oeffnen(weiss);
+    const std::string gut = spiel_zustand_text();
+    auto ersetzt = [&](const std::string& was, const std::string& womit) {
+        std::string t = gut;
+        const size_t i = t.find(was);
+        EXPECT_NE(i, std::string::npos) << was;
+        return t.replace(i, was.size(), womit);
+    };
+    const struct {
+        std::string text, fehler;
+    } faelle[] = {
+        {"", "not a kept game"},
+        {ersetzt("glimmerwick game 1", "glimmerwick game 2"), "newer"},
+        {ersetzt("glimmerwick game 1", "glimmerwick settings 1"), "not a kept game"},
+        {ersetzt("difficulty 2\n", "difficulty 7\n"), "line 3 is not understood"},
+        {ersetzt("human white\n", "human white\nhuman black\n"), "line 3 repeats human"},
+        {ersetzt("type random\n", ""), "the header lacks a line"},
+        {ersetzt("points -15 -5 5 15", "points -15 -5 5"), "the points do not match the moves"},
+        {ersetzt("2. Qf3+ f6 *", "2. Qf3+ f6 3. Qxf6 *"), ""},  // a refused move: the reader's line
+        {ersetzt("[Result \"*\"]", "[Result \"1-0\"]"), ""},
+    };
+    for (const auto& f : faelle) {
+        newGame();
+        farbname_t am_zug = weiss;
+        const std::string fehler = spiel_zustand_lesen(f.text, &am_zug);
+        EXPECT_FALSE(fehler.empty()) << f.text;
+        if (!f.fehler.empty()) {
+            EXPECT_EQ(fehler, f.fehler);
+        }
+        EXPECT_EQ(history[0].von_x, -1) << f.text;
+        EXPECT_EQ(brett, brett_start) << f.text;
+    }
+}
+
+TEST(KeptGame, AnUnusableKeptGameIsMovedAsideWithOneLine) {
+    ordner_t o;
+    fake_zuruecksetzen();
+    gemerkt_datei = o / "game";
+    for (const std::string& text : {std::string("glimmerwick game 1\nhuman grey\n"),
+                                    std::string("glimmerwick game 3\nanything\n")}) {
+        schreiben(gemerkt_datei, text);
+        testing::internal::CaptureStderr();
+        farbname_t am_zug = weiss;
+        EXPECT_FALSE(gemerktes_spiel_oeffnen(&am_zug));
+        const std::string gesagt = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(gesagt.begin(), gesagt.end(), '\n'), 1) << gesagt;
+        EXPECT_NE(gesagt.find("moved aside"), std::string::npos) << gesagt;
+        EXPECT_FALSE(da(gemerkt_datei));
+    }
+    EXPECT_EQ(inhalt(o / "game.bad"), "glimmerwick game 1\nhuman grey\n");
+    EXPECT_EQ(inhalt(o / "game.bad.2"), "glimmerwick game 3\nanything\n");
+    gemerkt_datei.clear();
+}
+
+TEST(KeptGame, KeptAfterEveryMoveClearedAtTheEnd) {
+    ordner_t o;
+    fake_zuruecksetzen();
+    gemerkt_datei = o / "game";
+    spiel_aufstellen("k7/p7/8/8/8/8/8/R3K3 w", weiss, 0);
+    std::string vor_dem_zug;
+    mensch_handelt = [&] {
+        vor_dem_zug = inhalt(gemerkt_datei);
+        *zug_p = {0, 7, 0, 1};
+        fertig = 1;
+    };
+    spielen(weiss);
+    EXPECT_NE(vor_dem_zug.find("[FEN \"k7/p7/8/8/8/8/8/R3K3 w Q - 0 1\"]"), std::string::npos)
+        << vor_dem_zug;
+    EXPECT_FALSE(da(gemerkt_datei));  // the game has ended
+    gemerkt_datei.clear();
+}

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The kept settings: read back as they were written, the scale given on the command line
+// winning, and texts that are no settings refused whole.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/board.h"
+#include "game/kept_settings.h"
+#include "gfx/scale.h"
+#include "gui/ui_state.h"
+#include "sound/sound.h"
+
+namespace {
+
+void menu_wie(int farbe_mensch, int schwierigkeit, int zufall, int scale) {
+    mensch_farbe = farbe_mensch;
+    mensch = static_cast<farbname_t>(farbe_mensch);
+    computer = -mensch;
+    tiefe = schwierigkeit;
+    random_position = zufall;
+    display_scale = scale;
+}
+
+}  // namespace
+
+TEST(KeptSettings, ReadBackTheyAreTheSame) {
+    menu_wie(schwarz, 5, 1, 3);
+    sound_wanted = 1;
+    const std::string text = einstellungen_text();
+    EXPECT_EQ(text,
+              "glimmerwick settings 1\ncolour black\ndifficulty 5\ntype random\nscale 3\nsound on\n");
+    menu_wie(weiss, 0, 0, 1);
+    sound_wanted = 0;
+    bool zufall = false;
+    ASSERT_EQ(einstellungen_lesen(text, false, false, &zufall), "");
+    EXPECT_EQ(mensch_farbe, schwarz);
+    EXPECT_EQ(computer, weiss);
+    EXPECT_EQ(tiefe, 5);
+    EXPECT_TRUE(zufall);  // shuffled by the caller, once the screen is there
+    EXPECT_EQ(display_scale, 3);
+    EXPECT_EQ(sound_wanted, 1);
+    // A scale or a sound switch on the command line wins.
+    display_scale = 2;
+    sound_wanted = 0;
+    ASSERT_EQ(einstellungen_lesen(text, true, true, &zufall), "");
+    EXPECT_EQ(display_scale, 2);
+    EXPECT_EQ(sound_wanted, 0);
+    // Before the screen is there no scale is known yet, and none is kept.
+    display_scale = 0;
+    EXPECT_EQ(einstellungen_text().find("scale"), std::string::npos);
+    display_scale = 1;
+}
+
+TEST(KeptSettings, ATextThatIsNoSettingsChangesNothing) {
+    const struct {
+        const char* text;
+        const char* fehler;
+    } faelle[] = {
+        {"", "not a settings file"},
+        {"glimmerwick settings 2\ncolour black\n", "newer"},
+        {"glimmerwick settings x\n", "not a settings file"},
+        {"glimmerwick settings 1\ncolour grey\n", "line 2 is not understood"},
+        {"glimmerwick settings 1\ndifficulty 7\n", "line 2 is not understood"},
+        {"glimmerwick settings 1\ntype\n", "line 2 is not understood"},
+        {"glimmerwick settings 1\ncolour black\nscale 0\n", "line 3 is not understood"},
+        {"glimmerwick settings 1\nsound loud\n", "line 2 is not understood"},
+        {"glimmerwick settings 1\ncolour black\nvolume 3\n", "line 3 is not understood"},
+    };
+    for (const auto& f : faelle) {
+        menu_wie(weiss, 1, 0, 1);
+        bool zufall = false;
+        EXPECT_EQ(einstellungen_lesen(f.text, false, false, &zufall), f.fehler) << f.text;
+        EXPECT_EQ(mensch_farbe, weiss) << f.text;
+        EXPECT_EQ(tiefe, 1) << f.text;
+        EXPECT_EQ(display_scale, 1) << f.text;
+    }
+}
