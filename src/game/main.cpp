@@ -18,6 +18,7 @@ int main(int /*argc*/, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     stapel_vergroessern(argv);
+    stapel_vermessen();
     ReadCommandLine(argv);
     FindDataFolders(data_switch);
     newGame();
