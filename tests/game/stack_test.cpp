@@ -10,6 +10,16 @@
 #include <cstdlib>
 #include <thread>
 
+// clang says whether the thread checker is on through __has_feature, g++ 12 by a macro.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define GLIMMERWICK_UNDER_TSAN 1
+#endif
+#endif
+#ifndef GLIMMERWICK_UNDER_TSAN
+#define GLIMMERWICK_UNDER_TSAN 0
+#endif
+
 namespace {
 
 // The stack size of a thread started now, with the stack limit raised to a gigabyte.
@@ -63,6 +73,11 @@ int bis_kein_raum(int tiefe) {
 // With a stack of 8 MB, as where it cannot be raised: games nest until about a megabyte is
 // left, and then one more is refused with one line, long before the stack runs out.
 TEST(MainStack, AFurtherGameIsRefusedWhenTheStackIsNearlyGone) {
+#if defined(__SANITIZE_THREAD__) || GLIMMERWICK_UNDER_TSAN
+    // The thread checker's own bookkeeping of a stack used to its last megabyte fails now
+    // and then (a fault in its shadow memory); the test has a single thread to check anyway.
+    GTEST_SKIP() << "not under the thread checker";
+#endif
     rlimit grenze{};
     ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
     const rlim_t acht = rlim_t{8} << 20;
