@@ -28,11 +28,13 @@ void stapel_vermessen() {
     if (pthread_attr_getstack(&attr, &adresse, &groesse) == 0 && adresse != nullptr) {
         stapel_unten = static_cast<const char*>(adresse);
         haupt_thread = pthread_self();
-        // Where the stack ends at the mapping below it rather than at the limit, the kernel
-        // keeps a gap of 256 pages free above that mapping, which the stack cannot grow into.
+        // Where the stack ends at the mapping below it rather than at the limit (the size
+        // falls short of the limit by more than the environment above the stack), the
+        // kernel keeps a gap of 256 pages free above that mapping, which the stack cannot
+        // grow into.
         rlimit grenze{};
         if (getrlimit(RLIMIT_STACK, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY ||
-            groesse < grenze.rlim_cur) {
+            groesse + (64u << 10) < grenze.rlim_cur) {
             stapel_unten += 256 * sysconf(_SC_PAGESIZE);
         }
     }
