@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
+#include "stack.h"
 
 #include <SDL.h>
 
@@ -216,6 +217,7 @@ void button_rules() {
 }
 
 void button_start_game() {
+    if (!raum_fuer_ein_spiel()) return;
     rules = 0;
     end_game = 0;
     tip = 0;
@@ -275,6 +277,7 @@ void button_tip() {
 }
 
 void button_back() {
+    if (!raum_fuer_ein_spiel()) return;
     zeiger_schalten(0);
     const int n = history_anzahl();
     const int e = end_game && letzter_zug_mensch ? 1 : 0;
@@ -321,6 +324,7 @@ void button_change_color() {
 }
 
 void button_restart_game() {
+    if (!raum_fuer_ein_spiel()) return;
     end_game = 0;
     tip_calculated = 0;
     brett = merke_brett;

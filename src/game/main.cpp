@@ -46,6 +46,7 @@ int main(int /*argc*/, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     stapel_vergroessern(argv);
+    stapel_vermessen();
     ReadCommandLine(argv);
     newGame();  // the rules' tables, which reading a game's moves needs
     pgn_spiel_t geladen;

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -12,7 +13,50 @@ namespace {
 constexpr rlim_t gewuenscht = rlim_t{1} << 30;
 constexpr const char* merker = "GLIMMERWICK_STACK_RAISED";
 
+// The lowest address of the main thread's stack, null when it is not known.
+const char* stapel_unten = nullptr;
+pthread_t haupt_thread;
+
 }  // namespace
+
+void stapel_vermessen() {
+#if defined(__GLIBC__)
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+    void* adresse = nullptr;
+    size_t groesse = 0;
+    if (pthread_attr_getstack(&attr, &adresse, &groesse) == 0 && adresse != nullptr) {
+        stapel_unten = static_cast<const char*>(adresse);
+        haupt_thread = pthread_self();
+        // Where the stack ends at the mapping below it rather than at the limit (the size
+        // falls short of the limit by more than the environment above the stack), the
+        // kernel keeps a gap of 256 pages free above that mapping, which the stack cannot
+        // grow into.
+        rlimit grenze{};
+        if (getrlimit(RLIMIT_STACK, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY ||
+            groesse + (64u << 10) < grenze.rlim_cur) {
+            stapel_unten += 256 * sysconf(_SC_PAGESIZE);
+        }
+    }
+    pthread_attr_destroy(&attr);
+#endif
+}
+
+long stapel_rest() {
+    if (stapel_unten == nullptr || !pthread_equal(pthread_self(), haupt_thread)) return -1;
+    // The frame's own address: a sanitizer may keep a local variable elsewhere.
+    const char* hier = static_cast<const char*>(__builtin_frame_address(0));
+    return hier > stapel_unten ? static_cast<long>(hier - stapel_unten) : 0;
+}
+
+bool raum_fuer_ein_spiel() {
+    const long rest = stapel_rest();
+    if (rest < 0 || rest >= stapel_reserve) return true;
+    std::fprintf(stderr,
+                 "glimmerwick: no room left on the stack for another game inside this one; "
+                 "exit and start again to play on\n");
+    return false;
+}
 
 void thread_stapel_begrenzen() {
 #if defined(__GLIBC__)

@@ -18,3 +18,20 @@ constexpr unsigned long thread_stapel = 8ul << 20;
 // Makes thread_stapel the stack size of threads started from now on, when the stack limit
 // is larger (or unlimited). Does nothing where the C library cannot set it.
 void thread_stapel_begrenzen();
+
+// Notes where the main thread's stack ends, for stapel_rest; called on the main thread at
+// start. Does nothing where the C library cannot tell.
+void stapel_vermessen();
+
+// The bytes of stack left below the caller on the main thread; -1 on another thread or when
+// it is not known.
+long stapel_rest();
+
+// Room the deepest part of a game needs on top of its turn loop: the search, the drawing, the
+// display's libraries.
+constexpr long stapel_reserve = 1l << 20;
+
+// Whether another game may nest inside this one: false, with one line on standard error,
+// when less than stapel_reserve would be left, so that the game refuses a start rather than
+// run out of stack where the limit is low (a hard limit, an emulator). True when unknown.
+bool raum_fuer_ein_spiel();

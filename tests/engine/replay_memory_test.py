@@ -25,10 +25,17 @@ def game(plies):
     return '[Event "x"]\n[Variant "Glimmerwick"]\n\n' + " ".join(text) + " *\n\n"
 
 
+# The address checker keeps freed memory aside for a while before it is used again (its
+# quarantine, 256 MB): kept small here, as the test measures what replay itself holds.
+child_env = dict(os.environ, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "")
+                 + ":quarantine_size_mb=1:thread_local_quarantine_size_kb=64")
+
+
 def peak_kb(path):
     """The largest peak of any child so far, after replaying path."""
     with open(os.devnull, "w") as null:
-        status = subprocess.run([tool, "replay", "--pgn", path], stdout=null).returncode
+        status = subprocess.run([tool, "replay", "--pgn", path], stdout=null,
+                                env=child_env).returncode
     if status != 0:
         sys.exit("replay of %s gave status %d" % (path, status))
     return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Threads keep small stacks when the game has raised the stack limit for its nested games.
+// Threads keep small stacks when the game has raised the stack limit for its nested games,
+// and a nested game is refused when the main thread's stack is nearly gone.
 #include "game/stack.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,16 @@
 
 #include <cstdlib>
 #include <thread>
+
+// clang says whether the thread checker is on through __has_feature, g++ 12 by a macro.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define GLIMMERWICK_UNDER_TSAN 1
+#endif
+#endif
+#ifndef GLIMMERWICK_UNDER_TSAN
+#define GLIMMERWICK_UNDER_TSAN 0
+#endif
 
 namespace {
 
@@ -44,6 +55,51 @@ TEST(ThreadStack, StaysSmallWhenTheLimitIsRaised) {
         },
         testing::ExitedWithCode(0), "");
     setrlimit(RLIMIT_STACK, &grenze);
+}
+
+// Goes deeper by frames of about 16 kB until no room is left for another game; the depth.
+// The call goes through a pointer the compiler cannot see through, so that it stays a call.
+int bis_kein_raum(int tiefe);
+int (*volatile tiefer)(int) = bis_kein_raum;
+
+int bis_kein_raum(int tiefe) {
+    volatile char rahmen[16384];
+    rahmen[0] = 1;
+    if (!raum_fuer_ein_spiel()) return tiefe;
+    const int n = tiefer(tiefe + 1);
+    return rahmen[0] == 1 ? n : -1;
+}
+
+// With a stack of 8 MB, as where it cannot be raised: games nest until about a megabyte is
+// left, and then one more is refused with one line, long before the stack runs out.
+TEST(MainStack, AFurtherGameIsRefusedWhenTheStackIsNearlyGone) {
+#if defined(__SANITIZE_THREAD__) || GLIMMERWICK_UNDER_TSAN
+    // The thread checker's own bookkeeping of a stack used to its last megabyte fails now
+    // and then (a fault in its shadow memory); the test has a single thread to check anyway.
+    GTEST_SKIP() << "not under the thread checker";
+#endif
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
+    const rlim_t acht = rlim_t{8} << 20;
+    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_max < acht) GTEST_SKIP() << "hard limit too low";
+    rlimit klein = grenze;
+    klein.rlim_cur = acht;
+    ASSERT_EQ(setrlimit(RLIMIT_STACK, &klein), 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            stapel_vermessen();
+            const long anfang = stapel_rest();
+            if (anfang < (6l << 20) || anfang > static_cast<long>(acht)) std::exit(3);
+            const int tiefe = bis_kein_raum(0);
+            // Every frame but the last few fitted: the stack was used to within the reserve.
+            std::exit(static_cast<long>(tiefe) * 16384 > anfang - stapel_reserve - (1l << 20) ? 0 : 4);
+        },
+        testing::ExitedWithCode(0),
+        "^glimmerwick: no room left on the stack for another game inside this one; exit and "
+        "start again to play on\n$");
+    setrlimit(RLIMIT_STACK, &grenze);
+    std::thread([] { EXPECT_EQ(stapel_rest(), -1); }).join();  // known for the main thread only
 }
 
 }  // namespace

@@ -198,7 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; }, "not a PNG picture"},
         NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a PNG picture"},
-        NotAPicture{"Bmp", [] { ASSERT_EQ(SDL_SaveBMP(make_argb(2, 2), "gfx/x.png"), 0); },
+        NotAPicture{"Bmp",
+                    [] {
+                        SDL_Surface* s = make_argb(2, 2);
+                        ASSERT_EQ(SDL_SaveBMP(s, "gfx/x.png"), 0);
+                        SDL_FreeSurface(s);
+                    },
                     "not a PNG picture"}),
     [](const auto& info) { return std::string(info.param.name); });
 
