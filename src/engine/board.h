@@ -12,8 +12,22 @@ extern std::array<history_t, history_laenge> history;  // the game record
 extern std::array<umgebung_t, 128> umgebung_liste;  // rows 0..63 neighbours, 64..127 blast areas
 extern std::array<int, 64> x_koordinate;
 extern std::array<int, 64> y_koordinate;
-extern std::array<int, 7> grundwert;  // base value by piece magnitude
+extern std::array<int, 7> grundwert;  // base value by piece magnitude, as grundwert_start
 extern std::array<char, 7> bild;      // notation letter by piece magnitude
+
+// The base values newGame puts into grundwert; the bit-set evaluation reads them when it is
+// compiled.
+inline constexpr std::array<int, 7> grundwert_start = {0, 10, 40, 50, 30, 400, 300};
+
+// The fixed order of the neighbour steps; king moves and blasts follow it.
+inline constexpr int nachbar_dx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
+inline constexpr int nachbar_dy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
+// The knight's jumps in generation order.
+inline constexpr int springer_dx[8] = {+2, +2, +1, +1, -2, -2, -1, -1};
+inline constexpr int springer_dy[8] = {-1, +1, -2, +2, -1, +1, -2, +2};
+// Ray directions: the bishop's four in generation order, then the rook's four.
+inline constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
+inline constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
 
 extern const char* weiss_string;
 extern const char* schwarz_string;

@@ -153,6 +153,7 @@
 #include "bitbrett.h"
 #include "eval.h"
 #include "movegen.h"
+#include "scores.h"
 #include "search_table.h"
 #include "search_threads.h"
 
@@ -168,9 +169,6 @@ constinit thread_local int schranke_ebene = -1;
 using namespace suche_intern;
 
 namespace {
-
-// Scores below this are never placed in the search order.
-constexpr int unterste_wertung = -39988;
 
 bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
     return bb.code[zug.nach_y * 8 + zug.nach_x] != 0;
@@ -357,7 +355,7 @@ int zug_wert(farbname_t farbe, int tiefe, int ebene, int a, int beta, bool pruef
 int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
            zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
-    const int startwert = gerade ? -10000 : -10000 * (tiefe + 1);
+    const int startwert = ::startwert(gerade, tiefe);
     // Step 1, the leaf.
     if (tiefe == 0) return blatt(farbe, ebene, startwert, alpha, beta, bb, zugliste);
 
@@ -384,7 +382,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     // often makes needless.
     const zug_t widerlegt = widerlegung[ebene];
     const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert &&
-                           (!gerade || beta <= 2501) && zug_erzeugt_schnell(bb, farbe, widerlegt);
+                           (!gerade || beta <= stopp_mindestens) && zug_erzeugt_schnell(bb, farbe, widerlegt);
     bool zuerst_gesucht = false;
     int zuerst_punkte = 0;
     int zuerst_wert = 0;
@@ -392,12 +390,12 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     if (versuchen) {
         const int s = statisch(farbe, bb, widerlegt);
         zuerst_punkte = s;
-        if (s > 2500 && gerade) {
+        if (s > koenig_genommen && gerade) {
             laeuft();
             merken(schluessel, s, alpha, beta, tiefe);
             return s;
         }
-        if (s >= -2500) {  // else it would be skipped: scored, but nothing proved
+        if (s >= koenig_verloren) {  // else it would be skipped: scored, but nothing proved
             zuerst_gesucht = true;
             linie_mit(linie_zuerst.data(), zugliste, widerlegt);
             if (s == 0) {
@@ -432,7 +430,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     linie_t linie_besser;
     if (tiefe == 1 && ebene >= 2 && alpha > startwert &&
         (!zuerst_gesucht || zuerst_wert <= alpha) && zuletzt_unter_alpha[ebene] &&
-        (!gerade || ruhig_hoechstens(bb, farbe) <= 2500)) {
+        (!gerade || ruhig_hoechstens(bb, farbe) <= koenig_genommen)) {
         geprueft = true;
         std::fill_n(unter_alpha.begin(), z.anzahl, false);
         bool alle = true;
@@ -445,11 +443,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             const zug_t& zug = z.zug[i];
             if (ist_schlag(bb, zug)) {
                 const int s = statisch(farbe, bb, zug);
-                if (s > 2500 && gerade) {
+                if (s > koenig_genommen && gerade) {
                     alle = false;  // the stop on such a move decides the node
                     break;
                 }
-                if (s < -2500 || (s == 0 && alpha >= 0)) {
+                if (s < koenig_verloren || (s == 0 && alpha >= 0)) {
                     unter_alpha[i] = true;  // skipped, or worth 0
                     continue;
                 }
@@ -472,8 +470,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             besser_wert = wert;
             // A move that reaches beta and would not be skipped ends the node there, when no
             // stop can make its value smaller.
-            if (wert >= beta && (!gerade || beta <= 2501) &&
-                (ist_schlag(bb, zug) || statisch(farbe, bb, zug) >= -2500)) {
+            if (wert >= beta && (!gerade || beta <= stopp_mindestens) &&
+                (ist_schlag(bb, zug) || statisch(farbe, bb, zug) >= koenig_verloren)) {
                 widerlegung[ebene] = zug;
                 laeuft();
                 merken(schluessel, wert, alpha, beta, tiefe);
@@ -505,8 +503,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         const int i = index_liste[j];
         if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
-        if (s < -2500) continue;
-        if (s > 2500 && gerade) {
+        if (s < koenig_verloren) continue;
+        if (s > koenig_genommen && gerade) {
             // The move takes the enemy king: the node is worth its static score. The order
             // is by descending score, so this is the first move not skipped and nothing
             // has been searched before it.

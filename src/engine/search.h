@@ -14,8 +14,8 @@ extern int such_threads;
 int such_threads_wirksam();
 
 // Orders the indices 0..nr-1 by punkte_liste, highest first; of equal scores the later one
-// comes first. Scores below -39988 are not placed. Returns how many indices were placed;
-// index_liste[placed] is -1 when fewer than nr were placed.
+// comes first. Scores below unterste_wertung (scores.h) are not placed. Returns how many
+// indices were placed; index_liste[placed] is -1 when fewer than nr were placed.
 int vorsortieren(const int* punkte_liste, int* index_liste, int nr);
 
 // Searches the best move of farbe at the root (tiefe == start_tiefe). zugliste is empty on

@@ -277,7 +277,7 @@ void arbeiter(int nummer) {
             const int n = wurzel.naechste.load();
             if (n < wurzel.anzahl &&
                 (n == 0 || (wurzel.erster_fertig.load() &&
-                            (wurzel.schranke[n].load(std::memory_order_relaxed) > -10000 ||
+                            (wurzel.schranke[n].load(std::memory_order_relaxed) > startwert(true, 0) ||
                              wurzel.fertig_anzahl.load() == n)))) {
                 const int j = wurzel.naechste.fetch_add(1);
                 if (j < wurzel.anzahl) {
@@ -325,7 +325,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
     t->anzahl = 0;
     for (int j = j0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;
+        if (z.punkte[i] < koenig_verloren) continue;
         t->zug[t->anzahl] = z.zug[i];
         t->punkte[t->anzahl] = z.punkte[i];
         t->fertig[t->anzahl] = false;
@@ -392,7 +392,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
 // level 0.
 int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
                     zug_t* zugliste) {
-    const int startwert = -10000;
+    const int startwert = ::startwert(true, tiefe);
     zuege_t z;
     zuege_bewerten(farbe, bb, &z);
     std::array<int, zug_max_anzahl> index_liste;
@@ -400,7 +400,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     if (platziert == 0) return startwert;
     auswahl_zeigen(z.zug[index_liste[0]]);
     linie_t linie_max;
-    if (z.punkte[index_liste[0]] > 2500) {
+    if (z.punkte[index_liste[0]] > koenig_genommen) {
         // The first move takes the enemy king (see knoten).
         linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
         linie_kopieren(zugliste, linie_max.data());
@@ -415,7 +415,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     w.anzahl = 0;
     for (int j = 0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;  // skipped moves come last in the order
+        if (z.punkte[i] < koenig_verloren) continue;  // skipped moves come last in the order
         w.zug[w.anzahl] = z.zug[i];
         w.punkte[w.anzahl] = z.punkte[i];
         w.schranke[w.anzahl].store(startwert, std::memory_order_relaxed);

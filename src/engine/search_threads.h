@@ -11,11 +11,10 @@
 
 #include "bitbrett.h"
 #include "hooks.h"
+#include "scores.h"
 #include "types.h"
 
 namespace suche_intern {
-
-constexpr int unendlich = 1 << 30;
 
 // Evaluations made on this thread since its search began.
 extern constinit thread_local std::uint64_t gezaehlt;
