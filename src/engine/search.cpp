@@ -149,6 +149,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <thread>
 
 #include "bitbrett.h"
 #include "eval.h"
@@ -157,14 +158,7 @@
 #include "search_table.h"
 #include "search_threads.h"
 
-namespace suche_intern {
-
-constinit thread_local std::uint64_t gezaehlt = 0;
-constinit thread_local bool hooks_erlaubt = true;
-constinit thread_local const std::atomic<int>* schranke_vorher = nullptr;
-constinit thread_local int schranke_ebene = -1;
-
-}  // namespace suche_intern
+int such_threads = 0;
 
 using namespace suche_intern;
 
@@ -176,7 +170,7 @@ bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
 
 // The static score of a move for its mover. With vorrat, the terms kept for the quiet moves
 // of bb, a quiet move's evaluation reuses them.
-[[gnu::always_inline]] inline int statisch(farbname_t farbe, const bitbrett_t& bb, const zug_t& zug,
+[[gnu::always_inline]] inline int statisch(faden_t& f, farbname_t farbe, const bitbrett_t& bb, const zug_t& zug,
                                            const kinder_wertung_t* vorrat = nullptr) {
     bitbrett_t kind = bb;
     bitbrett_anwenden(&kind, &zug);
@@ -186,36 +180,25 @@ bool ist_schlag(const bitbrett_t& bb, const zug_t& zug) {
     } else {
         punkte_schnell(-farbe, kind, &pw, &ps);
     }
-    gezaehlt++;
+    f.gezaehlt++;
     return (pw - ps) * farbe;
 }
 
 // Scores every move of z but the one at index ausser.
-void alle_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausser) {
+void alle_bewerten(faden_t& f, farbname_t farbe, const bitbrett_t& bb, zuege_t* z, int ausser) {
     kinder_wertung_t vorrat;
     kinder_vorbereiten(bb, farbe, &vorrat);
     for (int i = 0; i < z->anzahl; i++) {
-        if (i != ausser) z->punkte[i] = statisch(farbe, bb, z->zug[i], &vorrat);
+        if (i != ausser) z->punkte[i] = statisch(f, farbe, bb, z->zug[i], &vorrat);
     }
-    laeuft();
+    laeuft(f);
 }
 
-// The move that last proved a fail-high on each level of this thread's search, tried first
-// by the next node on that level.
-thread_local zug_t widerlegung[linie_laenge];
-
-// Whether the last node above the leaves on each level of this thread's search was worth at
-// most its alpha: the next one likely is too.
-thread_local bool zuletzt_unter_alpha[linie_laenge];
-
-// On the leaves' level: the move that proved a fail-high before the last one did, when another.
-thread_local zug_t widerlegung_vorher[linie_laenge];
-
-// A move proved a fail-high on a leaf of level ebene.
-void widerlegung_merken(int ebene, const zug_t& zug) {
-    if (zug == widerlegung[ebene]) return;
-    widerlegung_vorher[ebene] = widerlegung[ebene];
-    widerlegung[ebene] = zug;
+// A move proved a fail-high on a leaf of level e.
+void widerlegung_merken(ebene_t& e, const zug_t& zug) {
+    if (zug == e.widerlegung) return;
+    e.widerlegung_vorher = e.widerlegung;
+    e.widerlegung = zug;
 }
 
 // The index of a move among the generated ones, or -1.
@@ -234,18 +217,18 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // then the captures, which most often reach beta, then the quiet moves. A quiet move whose
 // score is bounded at or below alpha is not scored: it can only matter when every move is at
 // most alpha, and then the leaf returns alpha.
-int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const bitbrett_t& bb,
+int blatt(faden_t& f, farbname_t farbe, int ebene, int startwert, int alpha, int beta, const bitbrett_t& bb,
           zug_t* zugliste) {
     // The refutations are tried before the moves are generated: most often one settles the
     // leaf.
-    const zug_t widerlegt = widerlegung[ebene];
-    const zug_t widerlegt2 = widerlegung_vorher[ebene];
+    const zug_t widerlegt = f.stapel[ebene].widerlegung;
+    const zug_t widerlegt2 = f.stapel[ebene].widerlegung_vorher;
     const bool versuchen = zug_erzeugt_schnell(bb, farbe, widerlegt);
     int beste_punkte = 0;
     if (versuchen) {
-        beste_punkte = statisch(farbe, bb, widerlegt);
+        beste_punkte = statisch(f, farbe, bb, widerlegt);
         if (beste_punkte >= beta) {
-            laeuft();
+            laeuft(f);
             return beste_punkte;
         }
     }
@@ -253,10 +236,10 @@ int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const
         widerlegt2 != widerlegt && zug_erzeugt_schnell(bb, farbe, widerlegt2);
     int punkte2 = 0;
     if (versuchen2) {
-        punkte2 = statisch(farbe, bb, widerlegt2);
+        punkte2 = statisch(f, farbe, bb, widerlegt2);
         if (punkte2 >= beta) {
-            widerlegung_merken(ebene, widerlegt2);
-            laeuft();
+            widerlegung_merken(f.stapel[ebene], widerlegt2);
+            laeuft(f);
             return punkte2;
         }
     }
@@ -298,19 +281,19 @@ int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const
                     continue;
                 }
             }
-            const int s = statisch(farbe, bb, zuege[i], vorbereitet ? &vorrat : nullptr);
+            const int s = statisch(f, farbe, bb, zuege[i], vorbereitet ? &vorrat : nullptr);
             if (beste == -1 || s > beste_punkte || (s == beste_punkte && i < beste)) {
                 beste_punkte = s;
                 beste = i;
                 if (s >= beta) {
-                    widerlegung_merken(ebene, zuege[i]);
-                    laeuft();
+                    widerlegung_merken(f.stapel[ebene], zuege[i]);
+                    laeuft(f);
                     return s;
                 }
             }
         }
     }
-    laeuft();
+    laeuft(f);
     if (beste == -1 || (begrenzt && beste_punkte <= alpha)) {
         // Every move scores at most alpha: the leaf is worth at most alpha.
         zug_anhaengen(zugliste, &zuege[beste == -1 ? 0 : beste]);
@@ -324,15 +307,15 @@ int blatt(farbname_t farbe, int ebene, int startwert, int alpha, int beta, const
 
 namespace suche_intern {
 
-void zuege_bewerten(farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
+void zuege_bewerten(faden_t& f, farbname_t farbe, const bitbrett_t& bb, zuege_t* z) {
     z->anzahl = zuege_erzeugen_schnell(bb, farbe, z->zug.data());
-    alle_bewerten(farbe, bb, z, -1);
+    alle_bewerten(f, farbe, bb, z, -1);
 }
 
 // Keeps in the table what a node's value shows: at least beta, at most alpha, or itself. A
 // node searched with an empty window proves nothing and keeps nothing.
-inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta, int tiefe) {
-    if (!schluessel || alpha >= beta || weggeworfen()) return;
+inline void merken(const faden_t& f, std::uint64_t schluessel, int wert, int alpha, int beta, int tiefe) {
+    if (!schluessel || alpha >= beta || weggeworfen(f)) return;
     if (wert >= beta) {
         tabelle_schreiben(schluessel, beta, mindestens, tiefe);
     } else if (wert <= alpha) {
@@ -342,27 +325,27 @@ inline void merken(std::uint64_t schluessel, int wert, int alpha, int beta, int 
     }
 }
 
-int zug_wert(farbname_t farbe, int tiefe, int ebene, int a, int beta, bool pruefen,
+int zug_wert(faden_t& f, farbname_t farbe, int tiefe, int ebene, int a, int beta, bool pruefen,
              const bitbrett_t& kind, const zug_t* anfang, const zug_t& zug, zug_t* linie) {
     if (pruefen && a + 1 < beta) {
-        const int wert = -knoten(-farbe, tiefe - 1, ebene + 1, -(a + 1), -a, kind, linie);
-        if (wert <= a || weggeworfen()) return wert;
+        const int wert = -knoten(f, -farbe, tiefe - 1, ebene + 1, -(a + 1), -a, kind, linie);
+        if (wert <= a || weggeworfen(f)) return wert;
         linie_mit(linie, anfang, zug);
     }
-    return -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie);
+    return -knoten(f, -farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie);
 }
 
-int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
-           zug_t* zugliste) {
+int knoten(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int beta,
+           const bitbrett_t& bb, zug_t* zugliste) {
     const bool gerade = ebene % 2 == 0;
     const int startwert = ::startwert(gerade, tiefe);
     // Step 1, the leaf.
-    if (tiefe == 0) return blatt(farbe, ebene, startwert, alpha, beta, bb, zugliste);
+    if (tiefe == 0) return blatt(f, farbe, ebene, startwert, alpha, beta, bb, zugliste);
 
     // The node of a move searched on another thread than the moves before it: its bound
     // shrinks as those moves are done. Once the window is empty, a move before it has cut
     // off, and its value is never taken.
-    const std::atomic<int>* const vorher = ebene == schranke_ebene ? schranke_vorher : nullptr;
+    const std::atomic<int>* const vorher = ebene == f.schranke_ebene ? f.schranke_vorher : nullptr;
     if (vorher) {
         beta = std::min(beta, -vorher->load(std::memory_order_relaxed));
         if (alpha >= beta) return alpha;
@@ -380,7 +363,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     // Step 3, the refutation tried first: only below the root, and on the root side's
     // levels only when beta <= 2501. It is tried before the moves are generated, which it
     // often makes needless.
-    const zug_t widerlegt = widerlegung[ebene];
+    const zug_t widerlegt = f.stapel[ebene].widerlegung;
     const bool versuchen = ebene > 0 && tiefe <= 2 && alpha > startwert &&
                            (!gerade || beta <= stopp_mindestens) && zug_erzeugt_schnell(bb, farbe, widerlegt);
     bool zuerst_gesucht = false;
@@ -388,11 +371,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     int zuerst_wert = 0;
     linie_t linie_zuerst;
     if (versuchen) {
-        const int s = statisch(farbe, bb, widerlegt);
+        const int s = statisch(f, farbe, bb, widerlegt);
         zuerst_punkte = s;
         if (s > koenig_genommen && gerade) {
-            laeuft();
-            merken(schluessel, s, alpha, beta, tiefe);
+            laeuft(f);
+            merken(f, schluessel, s, alpha, beta, tiefe);
             return s;
         }
         if (s >= koenig_verloren) {  // else it would be skipped: scored, but nothing proved
@@ -405,11 +388,11 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
                 bitbrett_anwenden(&kind, &widerlegt);
                 const int a = startwert > alpha ? startwert : alpha;
                 zuerst_wert =
-                    -knoten(-farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
+                    -knoten(f, -farbe, tiefe - 1, ebene + 1, -beta, -a, kind, linie_zuerst.data());
             }
             if (zuerst_wert >= beta) {
-                laeuft();
-                merken(schluessel, zuerst_wert, alpha, beta, tiefe);
+                laeuft(f);
+                merken(f, schluessel, zuerst_wert, alpha, beta, tiefe);
                 return zuerst_wert;
             }
         }
@@ -429,20 +412,20 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     int besser_wert = 0;
     linie_t linie_besser;
     if (tiefe == 1 && ebene >= 2 && alpha > startwert &&
-        (!zuerst_gesucht || zuerst_wert <= alpha) && zuletzt_unter_alpha[ebene] &&
+        (!zuerst_gesucht || zuerst_wert <= alpha) && f.stapel[ebene].zuletzt_unter_alpha &&
         (!gerade || ruhig_hoechstens(bb, farbe) <= koenig_genommen)) {
         geprueft = true;
         std::fill_n(unter_alpha.begin(), z.anzahl, false);
         bool alle = true;
         for (int i = 0; i < z.anzahl && alle; i++) {
-            if (weggeworfen()) return 0;
+            if (weggeworfen(f)) return 0;
             if (i == bewertet) {
                 unter_alpha[i] = true;  // searched first and no better, or skipped
                 continue;
             }
             const zug_t& zug = z.zug[i];
             if (ist_schlag(bb, zug)) {
-                const int s = statisch(farbe, bb, zug);
+                const int s = statisch(f, farbe, bb, zug);
                 if (s > koenig_genommen && gerade) {
                     alle = false;  // the stop on such a move decides the node
                     break;
@@ -460,7 +443,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             bitbrett_t kind = bb;
             bitbrett_anwenden(&kind, &zug);
             const int wert =
-                -knoten(-farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
+                -knoten(f, -farbe, 0, ebene + 1, -beta, -alpha, kind, linie_besser.data());
             if (wert <= alpha) {
                 unter_alpha[i] = true;
                 continue;
@@ -471,23 +454,23 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             // A move that reaches beta and would not be skipped ends the node there, when no
             // stop can make its value smaller.
             if (wert >= beta && (!gerade || beta <= stopp_mindestens) &&
-                (ist_schlag(bb, zug) || statisch(farbe, bb, zug) >= koenig_verloren)) {
-                widerlegung[ebene] = zug;
-                laeuft();
-                merken(schluessel, wert, alpha, beta, tiefe);
+                (ist_schlag(bb, zug) || statisch(f, farbe, bb, zug) >= koenig_verloren)) {
+                f.stapel[ebene].widerlegung = zug;
+                laeuft(f);
+                merken(f, schluessel, wert, alpha, beta, tiefe);
                 return wert;
             }
         }
-        zuletzt_unter_alpha[ebene] = alle;
+        f.stapel[ebene].zuletzt_unter_alpha = alle;
         if (alle) {
-            laeuft();
-            merken(schluessel, alpha, alpha, beta, tiefe);
+            laeuft(f);
+            merken(f, schluessel, alpha, alpha, beta, tiefe);
             return alpha;
         }
     }
     // Step 5, the ordinary loop: every move scored and searched best score first, the moves
     // after the first shared with idle threads.
-    alle_bewerten(farbe, bb, &z, bewertet);
+    alle_bewerten(f, farbe, bb, &z, bewertet);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
@@ -499,7 +482,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
     bool geteilt = false;
     int gesucht = 0;  // moves searched in this loop
     for (int j = 0; j < platziert; j++) {
-        if (weggeworfen()) return 0;
+        if (weggeworfen(f)) return 0;
         const int i = index_liste[j];
         if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
@@ -540,7 +523,7 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             // searched again with the whole window when it beats it. Not in the first plies,
             // where a search made twice costs the most.
             const bool pruefen = ebene >= 3 && tiefe >= 2 && gesucht > 0;
-            wert = zug_wert(farbe, tiefe, ebene, a, beta, pruefen, kind, zugliste, z.zug[i],
+            wert = zug_wert(f, farbe, tiefe, ebene, a, beta, pruefen, kind, zugliste, z.zug[i],
                             linie_kind.data());
             gesucht++;
         }
@@ -551,14 +534,14 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
             if (ebene == 0) auswahl_zeigen(linie_max[0]);
         }
         if (best >= beta) {
-            widerlegung[ebene] = z.zug[i];
+            f.stapel[ebene].widerlegung = z.zug[i];
             break;
         }
         if (!geteilt && tiefe >= 3 && ebene > 0 && j + 1 < platziert &&
             untaetig.load(std::memory_order_relaxed) > 0) {
             geteilt = true;
-            if (teilen(farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1,
-                       platziert, &best, &gesetzt, &linie_max, &widerlegung[ebene])) {
+            if (teilen(f, farbe, tiefe, ebene, alpha, beta, bb, zugliste, z, index_liste.data(), j + 1,
+                       platziert, &best, &gesetzt, &linie_max, &f.stapel[ebene].widerlegung)) {
                 // The split may have cut off at a beta lowered meanwhile: what is kept is
                 // judged against the lowest, the last one read.
                 if (vorher) beta = std::min(beta, -vorher->load(std::memory_order_relaxed));
@@ -570,8 +553,8 @@ int knoten(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bi
         linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
     }
     linie_kopieren(zugliste, linie_max.data());
-    if (tiefe == 1) zuletzt_unter_alpha[ebene] = best <= alpha;
-    merken(schluessel, best, alpha, beta, tiefe);
+    if (tiefe == 1) f.stapel[ebene].zuletzt_unter_alpha = best <= alpha;
+    merken(f, schluessel, best, alpha, beta, tiefe);
     return best;
 }
 
@@ -596,22 +579,31 @@ int vorsortieren(const int* punkte_liste, int* index_liste, int nr) {
     return gesetzt;
 }
 
+int such_threads_wirksam() {
+    if (such_threads > 0) return std::min(such_threads, such_threads_max);
+    const unsigned kerne = std::thread::hardware_concurrency();
+    return kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(kerne, such_threads_max));
+}
+
 void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
                 const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
-    gezaehlt = 0;
     tabelle_neu();
-    for (zug_t& zug : widerlegung) zug.von_x = -1;
-    for (zug_t& zug : widerlegung_vorher) zug.von_x = -1;
-    std::fill(std::begin(zuletzt_unter_alpha), std::end(zuletzt_unter_alpha), true);
+    faden_t f;
+    f.hooks_erlaubt = true;
+    for (ebene_t& e : f.stapel) {
+        e.widerlegung.von_x = -1;
+        e.widerlegung_vorher.von_x = -1;
+        e.zuletzt_unter_alpha = true;
+    }
     const int threads = such_threads_wirksam();
     int wert;
     if (threads > 1 && tiefe >= 2 && tiefe == start_tiefe) {
-        wert = wurzel_parallel(farbe, tiefe, threads, bb, zugliste);
+        wert = wurzel_parallel(f, farbe, tiefe, threads, bb, zugliste);
     } else {
-        wert = knoten(farbe, tiefe, start_tiefe - tiefe, -unendlich, unendlich, bb, zugliste);
+        wert = knoten(f, farbe, tiefe, start_tiefe - tiefe, -unendlich, unendlich, bb, zugliste);
     }
-    bewertungen_anzahl += gezaehlt;
+    bewertungen_anzahl += f.gezaehlt;
     *gegenpunkte_max_p = -wert;
 }

@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search's threads: nodes below the root split across idle workers, the pool of
-// workers, and the root's moves searched on several threads. Why every answer stays that of
-// one thread is told at the top of search.cpp, in the paragraphs that name these functions.
 #include "search_threads.h"
 
 #include <algorithm>
@@ -11,13 +8,10 @@
 #include <thread>
 
 #include "movegen.h"
-#include "search.h"
-
-int such_threads = 0;
+#include "scores.h"
 
 namespace suche_intern {
 
-constinit thread_local teilung_t* teilung_aktuell = nullptr;
 std::atomic<int> untaetig{0};
 
 // A node whose moves after the first are shared out to idle threads (see the top of
@@ -112,9 +106,9 @@ void zusammenfuehren(teilung_t* t) {
 
 // Searches moves of a split until none is left or the split is given up; returns how many
 // it searched. The first thread to find nothing left closes the split to newcomers.
-int teilung_arbeiten(teilung_t* t) {
-    teilung_t* vorher = teilung_aktuell;
-    teilung_aktuell = t;
+int teilung_arbeiten(faden_t& f, teilung_t* t) {
+    teilung_t* vorher = f.teilung;
+    f.teilung = t;
     int gesucht = 0;
     for (;;) {
         if (abgebrochen(t)) {
@@ -139,8 +133,8 @@ int teilung_arbeiten(teilung_t* t) {
                 bitbrett_t kind = t->bb;
                 bitbrett_anwenden(&kind, &t->zug[k]);
                 // As in the loop of knoten, tested against the bound alone first from level 3.
-                const schranke_setzen_t schranke(&t->schranke[k], t->ebene + 1);
-                wert = zug_wert(t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
+                const schranke_setzen_t schranke(f, &t->schranke[k], t->ebene + 1);
+                wert = zug_wert(f, t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
                                 t->anfang.data(), t->zug[k], linie.data());
             } else {
                 wert = a;  // a move before it reached beta: the split cuts there, this is never merged
@@ -156,7 +150,7 @@ int teilung_arbeiten(teilung_t* t) {
         }
         zusammenfuehren(t);
     }
-    teilung_aktuell = vorher;
+    f.teilung = vorher;
     return gesucht;
 }
 
@@ -167,7 +161,7 @@ int teilung_arbeiten(teilung_t* t) {
 // who can only leave once that count is zero, could wait for a long time.
 // With a split given as vorfahr, only the splits below it are joined: its owner, waiting
 // for its helpers, helps them with their own splits and so is never held up by other work.
-bool helfen(const teilung_t* vorfahr) {
+bool helfen(faden_t& f, const teilung_t* vorfahr) {
     for (teilung_t& t : teilungen) {
         if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed))
             continue;
@@ -181,7 +175,7 @@ bool helfen(const teilung_t* vorfahr) {
             t.laufend++;
         }
         if (!vorfahr) untaetig.fetch_sub(1);
-        const int gesucht = teilung_arbeiten(&t);
+        const int gesucht = teilung_arbeiten(f, &t);
         if (!vorfahr) untaetig.fetch_add(1);
         std::lock_guard<std::mutex> l(t.m);
         if (--t.laufend == 0) t.frei.notify_all();
@@ -218,11 +212,10 @@ wurzel_t& wurzel = wurzel_speicher.wert;
 // later search wants more, and kept for the life of the process. They wait for a search,
 // take the root's moves one at a time in the search order, and never call a hook.
 struct pool_t {
-    static constexpr int max_threads = 256;
-    std::mutex m;
+        std::mutex m;
     std::condition_variable arbeit;   // a search is waiting for workers
     std::condition_variable meldung;  // a worker finished a move or its share
-    std::array<std::thread, max_threads> threads;
+    std::array<std::thread, such_threads_max> threads;
     int anzahl = 0;
     std::uint64_t runde = 0;  // numbers the searches
     int teilnehmer = 0;       // workers that take part in the present search
@@ -231,7 +224,7 @@ struct pool_t {
 bleibend_t<pool_t> pool_speicher;
 pool_t& pool = pool_speicher.wert;
 
-void zug_suchen(int j) {
+void zug_suchen(faden_t& f, int j) {
     wurzel_t& w = wurzel;
     linie_t linie;
     linie_mit(linie.data(), w.anfang.data(), w.zug[j]);
@@ -239,9 +232,9 @@ void zug_suchen(int j) {
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
         bitbrett_anwenden(&kind, &w.zug[j]);
-        const schranke_setzen_t schranke(&w.schranke[j], 1);
+        const schranke_setzen_t schranke(f, &w.schranke[j], 1);
         const int alpha = w.schranke[j].load(std::memory_order_relaxed);
-        wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
+        wert = -knoten(f, -w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
     }
     {
         std::lock_guard<std::mutex> l(pool.m);
@@ -260,7 +253,7 @@ void zug_suchen(int j) {
 }
 
 void arbeiter(int nummer) {
-    hooks_erlaubt = false;
+    faden_t f;  // never calls a hook
     std::uint64_t gesehen = 0;
     std::unique_lock<std::mutex> l(pool.m);
     for (;;) {
@@ -270,7 +263,7 @@ void arbeiter(int nummer) {
         // The first root move, the likeliest best, is begun alone: its value is the bound
         // that lets the others prune. Until it is done, and when no root move is left, the
         // worker helps in the splits below.
-        gezaehlt = 0;
+        f.gezaehlt = 0;
         untaetig.fetch_add(1);
         int leer = 0;  // looks in a row that found nothing
         while (!wurzel.ende.load()) {
@@ -282,13 +275,13 @@ void arbeiter(int nummer) {
                 const int j = wurzel.naechste.fetch_add(1);
                 if (j < wurzel.anzahl) {
                     untaetig.fetch_sub(1);
-                    zug_suchen(j);
+                    zug_suchen(f, j);
                     untaetig.fetch_add(1);
                     leer = 0;
                 }
                 continue;
             }
-            if (helfen(nullptr)) {
+            if (helfen(f, nullptr)) {
                 leer = 0;
             } else if (++leer < 64) {
                 std::this_thread::yield();
@@ -299,7 +292,7 @@ void arbeiter(int nummer) {
         }
         untaetig.fetch_sub(1);
         l.lock();
-        wurzel.bewertungen += gezaehlt;
+        wurzel.bewertungen += f.gezaehlt;
         pool.laufend--;
         pool.meldung.notify_all();
     }
@@ -310,9 +303,9 @@ void arbeiter(int nummer) {
 // Shares out the moves from position j0 of the order; false when no slot is free or no
 // move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
 // merged result.
-bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
-            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
-            int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
+bool teilen(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int beta,
+            const bitbrett_t& bb, const zug_t* zugliste, const zuege_t& z, const int* index_liste,
+            int j0, int platziert, int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
     teilung_t* t = nullptr;
     for (teilung_t& kandidat : teilungen) {
         bool frei = false;
@@ -339,13 +332,13 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
     {
         // Written under the lock: a worker looking for work reads them under it.
         std::lock_guard<std::mutex> l(t->m);
-        t->eltern = teilung_aktuell;
+        t->eltern = f.teilung;
         t->farbe = farbe;
         t->tiefe = tiefe;
         t->ebene = ebene;
         t->alpha = alpha;
         t->beta.store(beta, std::memory_order_relaxed);
-        t->davor = ebene == schranke_ebene ? schranke_vorher : nullptr;
+        t->davor = ebene == f.schranke_ebene ? f.schranke_vorher : nullptr;
         t->bb = bb;
         linie_kopieren(t->anfang.data(), zugliste);
         t->naechste.store(0, std::memory_order_relaxed);
@@ -360,7 +353,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
         t->aktiv.store(true, std::memory_order_release);
     }
 
-    teilung_arbeiten(t);
+    teilung_arbeiten(f, t);
     // Nothing is left to hand out: the split is closed, so no worker joins any more, and the
     // owner, while some are still searching a move, helps them in the splits below.
     {
@@ -372,13 +365,13 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
             std::unique_lock<std::mutex> l(t->m);
             if (t->laufend == 0) break;
         }
-        if (!helfen(t)) {
+        if (!helfen(f, t)) {
             std::unique_lock<std::mutex> l(t->m);
             if (t->frei.wait_for(l, std::chrono::microseconds(100),
                                  [&] { return t->laufend == 0; }))
                 break;
         }
-        laeuft();
+        laeuft(f);
     }
     *best = t->best;
     *gesetzt = t->gesetzt;
@@ -390,11 +383,11 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
 
 // The root on several threads: the same moves, values, line and display as knoten at
 // level 0.
-int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
+int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
                     zug_t* zugliste) {
     const int startwert = ::startwert(true, tiefe);
     zuege_t z;
-    zuege_bewerten(farbe, bb, &z);
+    zuege_bewerten(f, farbe, bb, &z);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
@@ -461,11 +454,11 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
         }
         pool.meldung.wait_for(l, std::chrono::milliseconds(2));
         l.unlock();
-        laeuft();
+        laeuft(f);
         l.lock();
     }
     pool.teilnehmer = 0;
-    gezaehlt += w.bewertungen;
+    f.gezaehlt += w.bewertungen;
     l.unlock();
 
     if (!gesetzt) {
@@ -476,11 +469,3 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
 }
 
 }  // namespace suche_intern
-
-int such_threads_wirksam() {
-    if (such_threads > 0) return std::min(such_threads, suche_intern::pool_t::max_threads);
-    const unsigned kerne = std::thread::hardware_concurrency();
-    return kerne == 0
-               ? 1
-               : static_cast<int>(std::min<unsigned>(kerne, suche_intern::pool_t::max_threads));
-}
