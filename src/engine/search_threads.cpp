@@ -14,9 +14,9 @@ namespace suche_intern {
 
 std::atomic<int> untaetig{0};
 
-// A node whose moves after the first are shared out to idle threads (see the top of
-// search.cpp). The moves are those of the node's order after the first searched one, skipped ones
-// left out; their results are merged strictly in that order, as the loop of knoten would.
+// A node whose moves after the first are shared out to idle threads (see teilen). The moves are
+// those of the node's order after the first searched one, skipped ones left out; their results are
+// merged strictly in that order, as the loop of knoten would.
 struct teilung_t {
     std::atomic<bool> belegt{false};   // the slot is taken
     std::atomic<bool> aktiv{false};    // helpers may join
@@ -137,7 +137,8 @@ int teilung_arbeiten(faden_t& f, teilung_t* t) {
                 wert = zug_wert(f, t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
                                 t->anfang.data(), t->zug[k], linie.data());
             } else {
-                wert = a;  // a move before it reached beta: the split cuts there, this is never merged
+                // A move before it reached beta: the split cuts there, this is never merged.
+                wert = a;
             }
         }
         std::lock_guard<std::mutex> l(t->m);
@@ -269,9 +270,10 @@ void arbeiter(int nummer) {
         while (!wurzel.ende.load()) {
             const int n = wurzel.naechste.load();
             if (n < wurzel.anzahl &&
-                (n == 0 || (wurzel.erster_fertig.load() &&
-                            (wurzel.schranke[n].load(std::memory_order_relaxed) > startwert(true, 0) ||
-                             wurzel.fertig_anzahl.load() == n)))) {
+                (n == 0 ||
+                 (wurzel.erster_fertig.load() &&
+                  (wurzel.schranke[n].load(std::memory_order_relaxed) > startwert(true, 0) ||
+                   wurzel.fertig_anzahl.load() == n)))) {
                 const int j = wurzel.naechste.fetch_add(1);
                 if (j < wurzel.anzahl) {
                     untaetig.fetch_sub(1);
@@ -300,9 +302,28 @@ void arbeiter(int nummer) {
 
 }  // namespace
 
-// Shares out the moves from position j0 of the order; false when no slot is free or no
-// move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
-// merged result.
+// teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 5: splits below the root. When
+// threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
+// shares the rest of its order with them. A thread searching the move at position k uses as its
+// alpha the node's alpha, the best merged so far and the best value returned by any earlier move
+// that is done: as for the root's moves, each of these is at or below the best of the moves before
+// k in the order, so the move's value comes back exact whenever it matters. The results are merged
+// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at a node
+// whose own beta shrinks, see below, the beta as it is then); a cut-off gives the split up, and
+// every thread working below it stops and returns a value that is thrown away, never merged. Like a
+// root move's node, the node of a split's move reads again, before each of its own moves, the best
+// value of the moves before it that are done, and lowers its beta to it: as for the root's moves,
+// this only raises the move's alpha to a value at or below the best of the moves before it in the
+// order, so the move's value still comes back exact whenever the merge would take it. When this
+// makes the window empty, a move before it has reached the split's beta, the split cuts off there
+// at the latest, and the node stops at once with a value that is never merged. On level 3 and
+// deeper a split's move is tested against its bound alone first and searched again with its window
+// only when it beats it, as in step 5a and for the same reasons. A move whose alpha has reached its
+// beta is not searched at all: a move before it in the order came back at or above the bound, and
+// the merge cuts off there at the latest, so the move is never merged; searched with that empty
+// window, its nodes would keep in the table bounds that nothing proves. Once no move is left to
+// hand out, the split is closed: nobody joins it any more, and its owner, until the moves still
+// being searched are done, helps only in the splits below its own.
 bool teilen(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int beta,
             const bitbrett_t& bb, const zug_t* zugliste, const zuege_t& z, const int* index_liste,
             int j0, int platziert, int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
@@ -381,8 +402,16 @@ bool teilen(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int b
     return true;
 }
 
-// The root on several threads: the same moves, values, line and display as knoten at
-// level 0.
+// wurzel_parallel, zug_suchen and arbeiter: the root on several threads. The root's moves can be
+// searched on several threads. The root never cuts off, and it takes the value of its move j only
+// when it beats B(j), the best of the moves before j in the search order. A thread searching move j
+// uses as its bound the best value returned so far by moves before j (a value that is exact, or a
+// bound at or below that move's own bound, so never above B(j)), and reads it again before each of
+// the reply's moves, as more of the earlier moves are done. A bound at or below B(j) only prunes
+// less: the value comes back exact whenever it beats the bound, so in particular whenever it beats
+// B(j). The calling thread merges the results strictly in the search order, taking a value only
+// when it beats the best merged so far, and shows each new best move then, so it takes the same
+// values, lines and display steps as a search on one thread.
 int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
                     zug_t* zugliste) {
     const int startwert = ::startwert(true, tiefe);
