@@ -117,9 +117,30 @@ constexpr gleiter_t gleiter_bauen(const tabellen_t& t) {
     return g;
 }
 
+// Whether the neighbours, the blast areas and the king's steps of t are those of the board's
+// table (umgebung), square by square and in the same order.
+constexpr bool wie_umgebung(const tabellen_t& t) {
+    for (int a = 0; a < 64; a++) {
+        umgebung_t nachbarn{}, bereich{};
+        umgebung(a % 8, a / 8, 0, &nachbarn);
+        umgebung(a % 8, a / 8, 1, &bereich);
+        u64 n = 0, b = 0;
+        int i = 0;
+        for (; nachbarn[i] != -1; i++) {
+            if (t.koenig_ziele[a][i] != nachbarn[i]) return false;
+            n |= bit(nachbarn[i]);
+        }
+        if (t.koenig_ziele[a][i] != -1) return false;
+        for (i = 0; bereich[i] != -1; i++) b |= bit(bereich[i]);
+        if (n != t.nachbarn[a] || b != t.bereich[a]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 constexpr tabellen_t tab = tabellen_bauen();
 constexpr gleiter_t gleiter = gleiter_bauen(tab);
+static_assert(wie_umgebung(tab), "the bit-set neighbours must be the board's");
 
 }  // namespace bitbrett_intern

@@ -34,17 +34,6 @@ farbname_t farbe = weiss;
 int tiefe = 0;
 int spiel = 0;
 
-void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p) {
-    int n = 0;
-    if (mit_mitte) (*umgebung_p)[n++] = feld(x, y);
-    for (int i = 0; i < 8; i++) {
-        const int nx = x + nachbar_dx[i];
-        const int ny = y + nachbar_dy[i];
-        if (auf_brett(nx, ny)) (*umgebung_p)[n++] = feld(nx, ny);
-    }
-    (*umgebung_p)[n] = -1;
-}
-
 void init_umgebung() {
     for (int mit_mitte = 0; mit_mitte <= 1; mit_mitte++) {
         for (int y = 0; y < 8; y++) {

@@ -47,8 +47,6 @@ void newGame();
 // Fills the neighbour table and the coordinate tables.
 void init_umgebung();
 
-// Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
-void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p);
 
 // 1 when the board holds the king of seite.
 int hat_koenig(farbname_t seite, const brett_t* brett_p);
@@ -61,3 +59,16 @@ constexpr int feld(int x, int y) { return y * 8 + x; }
 
 // True when (x, y) lies on the board.
 constexpr bool auf_brett(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
+
+// Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
+// Also used when the engine is compiled, to check the bit-set tables against it.
+constexpr void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p) {
+    int n = 0;
+    if (mit_mitte) (*umgebung_p)[n++] = feld(x, y);
+    for (int i = 0; i < 8; i++) {
+        const int nx = x + nachbar_dx[i];
+        const int ny = y + nachbar_dy[i];
+        if (auf_brett(nx, ny)) (*umgebung_p)[n++] = feld(nx, ny);
+    }
+    (*umgebung_p)[n] = -1;
+}

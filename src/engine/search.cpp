@@ -105,6 +105,7 @@ int finden(const zug_t* zuege, int n, const zug_t& zug) {
 // below it; otherwise every move scores at most alpha, the leaf is worth at most alpha and
 // returns alpha, a bound its parent never takes, exactly as a leaf that scored all its moves
 // and found them at most alpha would have ended there.
+//
 // The moves that reached beta at the last two such leaves on the level are scored first (see
 // step 3), then the captures, which most often reach beta, then the quiet moves.
 int blatt(faden_t& f, farbname_t farbe, int ebene, int startwert, int alpha, int beta,
