@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "bitbrett.h"
-#include "board.h"
+#include "fixed_tables.h"
 
 namespace bitbrett_intern {
 

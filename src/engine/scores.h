@@ -23,8 +23,8 @@ constexpr int wurzel_max_tmp = -39994;
 // A node's value before any move is searched: on the root side's levels (gerade) a lost king;
 // on the others a lost king for every ply left and one more, so a win found nearer the root
 // is worth more.
-constexpr int startwert(bool gerade, int tiefe) {
-    return gerade ? -malus_schachmatt : -malus_schachmatt * (tiefe + 1);
+constexpr int startwert(bool gerade, int tiefe_rest) {
+    return gerade ? -malus_schachmatt : -malus_schachmatt * (tiefe_rest + 1);
 }
 
 // From here on, up or down, a score is decisive: one side cannot save its king.
