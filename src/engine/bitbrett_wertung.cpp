@@ -242,7 +242,9 @@ IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
 IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
     const u64 n = tab.nachbarn[a];
     int neben = 0;
-    for (u64 s = n & bb.alle[e]; s; s &= s - 1) neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+    for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
+        neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+    }
     return 10 * anzahl(n & ~belegt) - neben / 2;
 }
 
@@ -397,7 +399,7 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
     mover.strafbar = mover.strafziele != 0;
     mover.rechnen();
     const int n = 32 - anzahl(belegt);
-    r->gegner = k.summe + bauern.wert - 50 * mover.strafen +
+    r->gegner = k.summe + bauern.wert - malus_schach_und_dran * mover.strafen +
                 n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     r->eigen = mover.wert + n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
     // Whatever the mover does, a pawn keeps its neighbour term and at least its advance
@@ -535,7 +537,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
         if (f == 4 || f == 5) reich |= turm_reichweite(b, belegt_nach);
         neu += anzahl(reich & ziele);
     }
-    weniger += 50 * neu * r.koenige;
+    weniger += malus_schach_und_dran * neu * r.koenige;
     // One more for the totals made unequal.
     return r.eigen + mehr - (r.gegner - weniger) + 1;
 }
@@ -574,7 +576,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     if (!koenige)
         return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
-        int neben = 400;
+        int neben = grundwert_start[dame_code];
         for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
             neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
         }
@@ -586,7 +588,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
         const int a = std::countr_zero(p);
         schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
     }
-    tief -= 50 * schlaege * anzahl(koenige);
+    tief -= malus_schach_und_dran * schlaege * anzahl(koenige);
     // One more for the totals made unequal.
     return hoch - tief + 1;
 }
