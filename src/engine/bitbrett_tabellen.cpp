@@ -11,31 +11,28 @@ namespace {
 
 constexpr tabellen_t tabellen_bauen() {
     tabellen_t t{};
-    constexpr int ndx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
-    constexpr int ndy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
-    constexpr int sdx[8] = {+2, +2, +1, +1, -2, -2, -1, -1};
-    constexpr int sdy[8] = {-1, +1, -2, +2, -1, +1, -2, +2};
     for (int a = 0; a < 64; a++) {
         const int x = a % 8, y = a / 8;
-        for (int i = 0; i < 8; i++) {
-            if (auf(x + ndx[i], y + ndy[i])) t.nachbarn[a] |= bit((y + ndy[i]) * 8 + x + ndx[i]);
-        }
-        t.bereich[a] = t.nachbarn[a] | bit(a);
         int n = 0;
         for (int i = 0; i < 8; i++) {
-            if (auf(x + ndx[i], y + ndy[i])) t.koenig_ziele[a][n++] = (y + ndy[i]) * 8 + x + ndx[i];
+            const int nx = x + nachbar_dx[i], ny = y + nachbar_dy[i];
+            if (!auf_brett(nx, ny)) continue;
+            t.nachbarn[a] |= bit(ny * 8 + nx);
+            t.koenig_ziele[a][n++] = ny * 8 + nx;
         }
+        t.bereich[a] = t.nachbarn[a] | bit(a);
         t.koenig_ziele[a][n] = -1;
         n = 0;
         for (int i = 0; i < 8; i++) {
-            if (!auf(x + sdx[i], y + sdy[i])) continue;
-            const int z = (y + sdy[i]) * 8 + x + sdx[i];
+            const int sx = x + springer_dx[i], sy = y + springer_dy[i];
+            if (!auf_brett(sx, sy)) continue;
+            const int z = sy * 8 + sx;
             t.springer[a] |= bit(z);
             t.springer_ziele[a][n++] = z;
         }
         t.springer_ziele[a][n] = -1;
         for (int d = 0; d < 8; d++) {
-            for (int sx = x + strahl_dx[d], sy = y + strahl_dy[d]; auf(sx, sy);
+            for (int sx = x + strahl_dx[d], sy = y + strahl_dy[d]; auf_brett(sx, sy);
                  sx += strahl_dx[d], sy += strahl_dy[d]) {
                 t.strahl[d][a] |= bit(sy * 8 + sx);
             }
@@ -51,7 +48,7 @@ constexpr tabellen_t tabellen_bauen() {
     }
     for (int d = 0; d < 8; d++) t.aufsteigend[d] = strahl_dy[d] * 8 + strahl_dx[d] > 0;
     for (int f = 0; f < 7; f++) {
-        for (int m = 0; m <= 8; m++) t.wert_nachbarn[f][m] = wert_von[f] * (16 - m) / 16;
+        for (int m = 0; m <= 8; m++) t.wert_nachbarn[f][m] = grundwert_start[f] * (16 - m) / 16;
     }
     return t;
 }
@@ -60,7 +57,7 @@ constexpr tabellen_t tabellen_bauen() {
 constexpr u64 gehen(int a, int d0, int d1, u64 belegt) {
     u64 r = 0;
     for (int d : {d0, d1}) {
-        for (int sx = a % 8 + strahl_dx[d], sy = a / 8 + strahl_dy[d]; auf(sx, sy);
+        for (int sx = a % 8 + strahl_dx[d], sy = a / 8 + strahl_dy[d]; auf_brett(sx, sy);
              sx += strahl_dx[d], sy += strahl_dy[d]) {
             r |= bit(sy * 8 + sx);
             if (belegt & bit(sy * 8 + sx)) break;
@@ -120,9 +117,30 @@ constexpr gleiter_t gleiter_bauen(const tabellen_t& t) {
     return g;
 }
 
+// Whether the neighbours, the blast areas and the king's steps of t are those of the board's
+// table (umgebung), square by square and in the same order.
+constexpr bool wie_umgebung(const tabellen_t& t) {
+    for (int a = 0; a < 64; a++) {
+        umgebung_t nachbarn{}, bereich{};
+        umgebung(a % 8, a / 8, 0, &nachbarn);
+        umgebung(a % 8, a / 8, 1, &bereich);
+        u64 n = 0, b = 0;
+        int i = 0;
+        for (; nachbarn[i] != -1; i++) {
+            if (t.koenig_ziele[a][i] != nachbarn[i]) return false;
+            n |= bit(nachbarn[i]);
+        }
+        if (t.koenig_ziele[a][i] != -1) return false;
+        for (i = 0; bereich[i] != -1; i++) b |= bit(bereich[i]);
+        if (n != t.nachbarn[a] || b != t.bereich[a]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 constexpr tabellen_t tab = tabellen_bauen();
 constexpr gleiter_t gleiter = gleiter_bauen(tab);
+static_assert(wie_umgebung(tab), "the bit-set neighbours must be the board's");
 
 }  // namespace bitbrett_intern

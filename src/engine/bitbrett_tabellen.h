@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "bitbrett.h"
+#include "fixed_tables.h"
 
 namespace bitbrett_intern {
 
@@ -26,18 +27,9 @@ using u64 = std::uint64_t;
 #define GLIMMERWICK_BITZAEHLEN
 #endif
 
-inline constexpr int wert_von[7] = {0, 10, 40, 50, 30, 400, 300};  // the base values by magnitude
-
 constexpr u64 bit(int a) {
     return u64{1} << a;
 }
-constexpr bool auf(int x, int y) {
-    return x >= 0 && x <= 7 && y >= 0 && y <= 7;
-}
-
-// Ray directions: the bishop's four in its order, then the rook's four in its order.
-inline constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
-inline constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
 
 struct tabellen_t {
     u64 nachbarn[64]{};           // the neighbour squares
@@ -110,8 +102,14 @@ constexpr u64 datei(int x) {
 }
 
 // The signed base value of a code: positive for white pieces.
-inline constexpr int wert_nach_code[13] = {-300, -400, -30, -50, -40, -10, 0,
-                                           10,   40,   50,  30,  400, 300};
+inline constexpr std::array<int, 13> wert_nach_code = [] {
+    std::array<int, 13> w{};
+    for (int f = 0; f <= 6; f++) {
+        w[6 + f] = grundwert_start[f];
+        w[6 - f] = -grundwert_start[f];
+    }
+    return w;
+}();
 constexpr int wert_signiert(int code) {
     return wert_nach_code[code + 6];
 }
@@ -127,7 +125,7 @@ IMMER_INLINE u64 koenig_bereiche(u64 koenige) {
 // the h file (lang false) or the a file: the squares between it and the rook's corner are
 // empty and the corner holds a rook of its colour.
 constexpr int koenig_start(int c) {
-    return c == 0 ? 60 : 4;
+    return c == 0 ? feld(4, 7) : feld(4, 0);
 }
 IMMER_INLINE bool rochade_frei(const bitbrett_t& bb, int c, bool lang) {
     const int b0 = c == 0 ? 56 : 0;

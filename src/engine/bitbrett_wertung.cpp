@@ -29,6 +29,7 @@
 
 #include "bitbrett.h"
 #include "bitbrett_tabellen.h"
+#include "eval.h"
 
 using namespace bitbrett_intern;
 
@@ -100,7 +101,7 @@ struct seite_t {
             for (u64 s = b & belegt; s; s &= s - 1)
                 summe += wert_signiert(bb.code[std::countr_zero(s)]);
             int g = c == 0 ? -summe : summe;
-            if (!(b & bit(a))) g -= wert_von[f];
+            if (!(b & bit(a))) g -= grundwert_start[f];
             if (g > best) best = g;
         }
         return best;
@@ -207,7 +208,7 @@ struct seite_t {
             const int zusatz = 10 * anzahl(n & leer);
             int neben = 0;
             for (u64 s = n & feind; s; s &= s - 1)
-                neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+                neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -241,7 +242,9 @@ IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
 IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
     const u64 n = tab.nachbarn[a];
     int neben = 0;
-    for (u64 s = n & bb.alle[e]; s; s &= s - 1) neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+    for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
+        neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+    }
     return 10 * anzahl(n & ~belegt) - neben / 2;
 }
 
@@ -313,15 +316,15 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
         }
         s.rechnen();
         summe[c] += s.wert;
-        summe[e] -= s.strafen * (s.dran ? 4000 : 50);
+        summe[e] -= s.strafen * (s.dran ? malus_schach_und_nicht_dran : malus_schach_und_dran);
     }
     const int n = 32 - anzahl(belegt);
     int punkte_weiss = summe[0] + n * (2 * anzahl(bb.figuren[0][4]) - anzahl(bb.figuren[0][3]));
     int punkte_schwarz = summe[1] + n * (2 * anzahl(bb.figuren[1][4]) - anzahl(bb.figuren[1][3]));
     const bool weiss_hat_koenig = bb.figuren[0][6] != 0;
     const bool schwarz_hat_koenig = bb.figuren[1][6] != 0;
-    if (!weiss_hat_koenig) punkte_weiss -= 10000;
-    if (!schwarz_hat_koenig) punkte_schwarz -= 10000;
+    if (!weiss_hat_koenig) punkte_weiss -= malus_schachmatt;
+    if (!schwarz_hat_koenig) punkte_schwarz -= malus_schachmatt;
     if (punkte_weiss == punkte_schwarz) punkte_weiss = punkte_schwarz + 1;
     if (!weiss_hat_koenig && !schwarz_hat_koenig) punkte_weiss = punkte_schwarz = 0;
     *punkte_weiss_p = punkte_weiss;
@@ -396,7 +399,7 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
     mover.strafbar = mover.strafziele != 0;
     mover.rechnen();
     const int n = 32 - anzahl(belegt);
-    r->gegner = k.summe + bauern.wert - 50 * mover.strafen +
+    r->gegner = k.summe + bauern.wert - malus_schach_und_dran * mover.strafen +
                 n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     r->eigen = mover.wert + n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
     // Whatever the mover does, a pawn keeps its neighbour term and at least its advance
@@ -503,7 +506,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
         int neben = 0;
         for (u64 t = tab.nachbarn[q] & eigen_nach; t; t &= t - 1) {
             const int h = std::countr_zero(t);
-            neben += wert_von[h == b ? f : std::abs(bb.code[h])];
+            neben += grundwert_start[h == b ? f : std::abs(bb.code[h])];
         }
         weniger -= 10 * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
     }
@@ -534,7 +537,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
         if (f == 4 || f == 5) reich |= turm_reichweite(b, belegt_nach);
         neu += anzahl(reich & ziele);
     }
-    weniger += 50 * neu * r.koenige;
+    weniger += malus_schach_und_dran * neu * r.koenige;
     // One more for the totals made unequal.
     return r.eigen + mehr - (r.gegner - weniger) + 1;
 }
@@ -550,7 +553,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     // promotion), a king's 80 for empty neighbours, and the count term, which a quiet move
     // keeps.
     int hoch = 0;
-    for (int f = 1; f <= 6; f++) hoch += wert_von[f] * anzahl(bb.figuren[m][f]);
+    for (int f = 1; f <= 6; f++) hoch += grundwert_start[f] * anzahl(bb.figuren[m][f]);
     const u64 bauern = bb.figuren[m][1];
     const u64 vorletzte = zeile(m == 0 ? 1 : 6);
     hoch += bauern_zusatz_fern(m, bauern & ~vorletzte) + 85 * anzahl(bauern & vorletzte);
@@ -573,9 +576,9 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     if (!koenige)
         return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
-        int neben = 400;
+        int neben = grundwert_start[dame_code];
         for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
-            neben += wert_von[std::abs(bb.code[std::countr_zero(s)])];
+            neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
         }
         tief -= neben / 2 + 1;
     }
@@ -585,7 +588,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
         const int a = std::countr_zero(p);
         schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
     }
-    tief -= 50 * schlaege * anzahl(koenige);
+    tief -= malus_schach_und_dran * schlaege * anzahl(koenige);
     // One more for the totals made unequal.
     return hoch - tief + 1;
 }

@@ -34,21 +34,6 @@ farbname_t farbe = weiss;
 int tiefe = 0;
 int spiel = 0;
 
-// The fixed order of the neighbour steps; king moves and blasts follow it.
-constexpr int nachbar_dx[8] = {+1, +1, +1, -1, -1, -1, 0, 0};
-constexpr int nachbar_dy[8] = {0, -1, +1, 0, -1, +1, +1, -1};
-
-void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p) {
-    int n = 0;
-    if (mit_mitte) (*umgebung_p)[n++] = feld(x, y);
-    for (int i = 0; i < 8; i++) {
-        const int nx = x + nachbar_dx[i];
-        const int ny = y + nachbar_dy[i];
-        if (auf_brett(nx, ny)) (*umgebung_p)[n++] = feld(nx, ny);
-    }
-    (*umgebung_p)[n] = -1;
-}
-
 void init_umgebung() {
     for (int mit_mitte = 0; mit_mitte <= 1; mit_mitte++) {
         for (int y = 0; y < 8; y++) {
@@ -72,7 +57,7 @@ void newGame() {
     init_umgebung();
     history[0].von_x = -1;
     bild = figur_buchstaben;
-    grundwert = {0, 10, 40, 50, 30, 400, 300};
+    grundwert = grundwert_start;
     brett = brett_start;
     merke_brett = brett_start;
 }

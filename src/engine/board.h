@@ -2,6 +2,7 @@
 // The board model: global game state, the fixed tables and the one-time set-up.
 #pragma once
 
+#include "fixed_tables.h"
 #include "types.h"
 
 extern brett_t brett;        // the position of the game on the screen
@@ -12,7 +13,7 @@ extern std::array<history_t, history_laenge> history;  // the game record
 extern std::array<umgebung_t, 128> umgebung_liste;  // rows 0..63 neighbours, 64..127 blast areas
 extern std::array<int, 64> x_koordinate;
 extern std::array<int, 64> y_koordinate;
-extern std::array<int, 7> grundwert;  // base value by piece magnitude
+extern std::array<int, 7> grundwert;  // base value by piece magnitude, as grundwert_start
 extern std::array<char, 7> bild;      // notation letter by piece magnitude
 
 extern const char* weiss_string;
@@ -33,17 +34,8 @@ void newGame();
 // Fills the neighbour table and the coordinate tables.
 void init_umgebung();
 
-// Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
-void umgebung(int x, int y, int mit_mitte, umgebung_t* umgebung_p);
-
 // 1 when the board holds the king of seite.
 int hat_koenig(farbname_t seite, const brett_t* brett_p);
 
 // "white" for weiss, "black" for every other value.
 const char* string_farbname(int farbname);
-
-// Square index of (x, y).
-constexpr int feld(int x, int y) { return y * 8 + x; }
-
-// True when (x, y) lies on the board.
-constexpr bool auf_brett(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }

@@ -7,6 +7,7 @@
 #include "check.h"
 #include "hooks.h"
 #include "message.h"
+#include "scores.h"
 #include "search.h"
 
 linie_t zukunft_letzte{{{-1, 0, 0, 0}}};
@@ -26,14 +27,14 @@ void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe, co
     zukunft_letzte = zukunft;
 
     if (im_schach(-seite, brett_p, zug_p) == 1) {
-        *punkte_p = seite == computer ? -10000 : 0;
+        *punkte_p = seite == computer ? -malus_schachmatt : 0;
         return;
     }
 
     if (suchtiefe < 0) suchtiefe = 0;
     if (suchtiefe > tiefe_max) suchtiefe = tiefe_max;
     if (such_hooks.suche_beginnt) such_hooks.suche_beginnt();
-    suche(seite, suchtiefe, suchtiefe, -39994, brett_p, zukunft.data(), &punkte);
+    suche(seite, suchtiefe, suchtiefe, wurzel_max_tmp, brett_p, zukunft.data(), &punkte);
     if (such_hooks.suche_endet) such_hooks.suche_endet();
 
     zukunft_letzte = zukunft;
@@ -43,14 +44,14 @@ void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe, co
 }
 
 const char* prognose_text(int punkte) {
-    if (punkte >= 8000) return "you may win";
-    if (punkte <= -8000) return "you will loose";
+    if (punkte >= entscheidend) return "you may win";
+    if (punkte <= -entscheidend) return "you will loose";
     return "";
 }
 
 float bewertung_float(int bewertung_int, int seite, int suchtiefe) {
     int wert = bewertung_int;
-    if (wert != 0 && wert < 10000 && wert > -10000) {
+    if (wert != 0 && wert < malus_schachmatt && wert > -malus_schachmatt) {
         const bool ungerade = suchtiefe % 2 != 0;
         if (seite == weiss) {
             wert += ungerade ? 50 : -90;

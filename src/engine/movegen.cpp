@@ -40,17 +40,11 @@ struct ziele {
     }
 
     void laeufer(int x, int y) {
-        strahl(x, y, +1, -1);
-        strahl(x, y, +1, +1);
-        strahl(x, y, -1, -1);
-        strahl(x, y, -1, +1);
+        for (int d = 0; d < 4; d++) strahl(x, y, strahl_dx[d], strahl_dy[d]);
     }
 
     void turm(int x, int y) {
-        strahl(x, y, 0, -1);
-        strahl(x, y, +1, 0);
-        strahl(x, y, 0, +1);
-        strahl(x, y, -1, 0);
+        for (int d = 4; d < 8; d++) strahl(x, y, strahl_dx[d], strahl_dy[d]);
     }
 
     // dir is -1 for white (towards row 0), +1 for black.
@@ -94,12 +88,9 @@ void erlaubte_zuege(int x, int y, const brett_t* brett_p, feldliste_t* zug, feld
         case 2:
             z.laeufer(x, y);
             break;
-        case 3: {
-            static constexpr int dx[8] = {+2, +2, +1, +1, -2, -2, -1, -1};
-            static constexpr int dy[8] = {-1, +1, -2, +2, -1, +1, -2, +2};
-            for (int i = 0; i < 8; i++) z.schritt(x + dx[i], y + dy[i]);
+        case 3:
+            for (int i = 0; i < 8; i++) z.schritt(x + springer_dx[i], y + springer_dy[i]);
             break;
-        }
         case 4:
             z.turm(x, y);
             break;

@@ -8,9 +8,7 @@
 #include "eval.h"
 #include "hooks.h"
 #include "movegen.h"
-
-// Scores below this are never placed in the search order.
-constexpr int unterste_wertung = -39988;
+#include "scores.h"
 
 int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr) {
     if (nr <= 0) return 0;
@@ -58,7 +56,7 @@ void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int 
 
     const int ebene = start_tiefe - tiefe_rest;
     const bool gerade = ebene % 2 == 0;
-    int gegenpunkte_max = gerade ? -10000 : -10000 * (tiefe_rest + 1);
+    int gegenpunkte_max = startwert(gerade, tiefe_rest);
 
     if (tiefe_rest == 0) {
         if (punkte_index == 0) {
@@ -82,8 +80,8 @@ void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int 
         const int i = index_liste[j];
         if (ebene == 0 && j == 0) auswahl_zeigen(zug_liste[i]);
         const int s = punkte_liste[i];
-        if (s < -2500) continue;
-        if (s > 2500 && gerade) {
+        if (s < koenig_verloren) continue;
+        if (s > koenig_genommen && gerade) {
             abbruchart = 1;
             abbruch_i = i;
             break;
@@ -105,7 +103,7 @@ void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int 
             gegenpunkte_max = gegenpunkte;
             if (ebene == 0) auswahl_zeigen(zugliste_max[0]);
         }
-        if (ebene != 0 && max_tmp >= -10000 * (tiefe_rest + 1) && max_tmp >= -gegenpunkte) break;
+        if (ebene != 0 && max_tmp >= startwert(false, tiefe_rest) && max_tmp >= -gegenpunkte) break;
     }
 
     if (!max_gesetzt && platziert > 0) {

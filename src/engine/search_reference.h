@@ -7,8 +7,8 @@
 #include "types.h"
 
 // Orders the indices 0..nr-1 by punkte_liste, highest first; of equal scores the later one
-// comes first. Scores below -39988 are not placed. Returns how many indices were placed;
-// index_liste[placed] is -1 when fewer than nr were placed.
+// comes first. Scores below unterste_wertung (scores.h) are not placed. Returns how many
+// indices were placed; index_liste[placed] is -1 when fewer than nr were placed.
 int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr);
 
 // Searches the best move of seite. zugliste holds the line from the root to this node on

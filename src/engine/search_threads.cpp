@@ -1,7 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search's threads: nodes below the root split across idle workers, the pool of
-// workers, and the root's moves searched on several threads. Why every answer stays that of
-// one thread is told at the top of search.cpp, in the paragraphs that name these functions.
 #include "search_threads.h"
 
 #include <algorithm>
@@ -11,18 +8,15 @@
 #include <thread>
 
 #include "movegen.h"
-#include "search.h"
-
-int such_threads = 0;
+#include "scores.h"
 
 namespace suche_intern {
 
-constinit thread_local teilung_t* teilung_aktuell = nullptr;
 std::atomic<int> untaetig{0};
 
-// A node whose moves after the first are shared out to idle threads (see the top of
-// search.cpp). The moves are those of the node's order after the first searched one, skipped ones
-// left out; their results are merged strictly in that order, as the loop of knoten would.
+// A node whose moves after the first are shared out to idle threads (see teilen). The moves are
+// those of the node's order after the first searched one, skipped ones left out; their results are
+// merged strictly in that order, as the loop of knoten would.
 struct teilung_t {
     std::atomic<bool> belegt{false};   // the slot is taken
     std::atomic<bool> aktiv{false};    // helpers may join
@@ -112,9 +106,9 @@ void zusammenfuehren(teilung_t* t) {
 
 // Searches moves of a split until none is left or the split is given up; returns how many
 // it searched. The first thread to find nothing left closes the split to newcomers.
-int teilung_arbeiten(teilung_t* t) {
-    teilung_t* vorher = teilung_aktuell;
-    teilung_aktuell = t;
+int teilung_arbeiten(faden_t& f, teilung_t* t) {
+    teilung_t* vorher = f.teilung;
+    f.teilung = t;
     int gesucht = 0;
     for (;;) {
         if (abgebrochen(t)) {
@@ -139,11 +133,12 @@ int teilung_arbeiten(teilung_t* t) {
                 bitbrett_t kind = t->bb;
                 bitbrett_anwenden(&kind, &t->zug[k]);
                 // As in the loop of knoten, tested against the bound alone first from level 3.
-                const schranke_setzen_t schranke(&t->schranke[k], t->ebene + 1);
-                wert = zug_wert(t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
+                const schranke_setzen_t schranke(f, &t->schranke[k], t->ebene + 1);
+                wert = zug_wert(f, t->farbe, t->tiefe, t->ebene, a, b, t->ebene >= 3, kind,
                                 t->anfang.data(), t->zug[k], linie.data());
             } else {
-                wert = a;  // a move before it reached beta: the split cuts there, this is never merged
+                // A move before it reached beta: the split cuts there, this is never merged.
+                wert = a;
             }
         }
         std::lock_guard<std::mutex> l(t->m);
@@ -156,7 +151,7 @@ int teilung_arbeiten(teilung_t* t) {
         }
         zusammenfuehren(t);
     }
-    teilung_aktuell = vorher;
+    f.teilung = vorher;
     return gesucht;
 }
 
@@ -167,7 +162,7 @@ int teilung_arbeiten(teilung_t* t) {
 // who can only leave once that count is zero, could wait for a long time.
 // With a split given as vorfahr, only the splits below it are joined: its owner, waiting
 // for its helpers, helps them with their own splits and so is never held up by other work.
-bool helfen(const teilung_t* vorfahr) {
+bool helfen(faden_t& f, const teilung_t* vorfahr) {
     for (teilung_t& t : teilungen) {
         if (!t.aktiv.load(std::memory_order_acquire) || t.abbruch.load(std::memory_order_relaxed))
             continue;
@@ -181,7 +176,7 @@ bool helfen(const teilung_t* vorfahr) {
             t.laufend++;
         }
         if (!vorfahr) untaetig.fetch_sub(1);
-        const int gesucht = teilung_arbeiten(&t);
+        const int gesucht = teilung_arbeiten(f, &t);
         if (!vorfahr) untaetig.fetch_add(1);
         std::lock_guard<std::mutex> l(t.m);
         if (--t.laufend == 0) t.frei.notify_all();
@@ -218,11 +213,10 @@ wurzel_t& wurzel = wurzel_speicher.wert;
 // later search wants more, and kept for the life of the process. They wait for a search,
 // take the root's moves one at a time in the search order, and never call a hook.
 struct pool_t {
-    static constexpr int max_threads = 256;
-    std::mutex m;
+        std::mutex m;
     std::condition_variable arbeit;   // a search is waiting for workers
     std::condition_variable meldung;  // a worker finished a move or its share
-    std::array<std::thread, max_threads> threads;
+    std::array<std::thread, such_threads_max> threads;
     int anzahl = 0;
     std::uint64_t runde = 0;  // numbers the searches
     int teilnehmer = 0;       // workers that take part in the present search
@@ -231,7 +225,7 @@ struct pool_t {
 bleibend_t<pool_t> pool_speicher;
 pool_t& pool = pool_speicher.wert;
 
-void zug_suchen(int j) {
+void zug_suchen(faden_t& f, int j) {
     wurzel_t& w = wurzel;
     linie_t linie;
     linie_mit(linie.data(), w.anfang.data(), w.zug[j]);
@@ -239,9 +233,9 @@ void zug_suchen(int j) {
     if (w.punkte[j] != 0) {
         bitbrett_t kind = w.bb;
         bitbrett_anwenden(&kind, &w.zug[j]);
-        const schranke_setzen_t schranke(&w.schranke[j], 1);
+        const schranke_setzen_t schranke(f, &w.schranke[j], 1);
         const int alpha = w.schranke[j].load(std::memory_order_relaxed);
-        wert = -knoten(-w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
+        wert = -knoten(f, -w.farbe, w.tiefe - 1, 1, -unendlich, -alpha, kind, linie.data());
     }
     {
         std::lock_guard<std::mutex> l(pool.m);
@@ -260,7 +254,7 @@ void zug_suchen(int j) {
 }
 
 void arbeiter(int nummer) {
-    hooks_erlaubt = false;
+    faden_t f;  // never calls a hook
     std::uint64_t gesehen = 0;
     std::unique_lock<std::mutex> l(pool.m);
     for (;;) {
@@ -270,25 +264,26 @@ void arbeiter(int nummer) {
         // The first root move, the likeliest best, is begun alone: its value is the bound
         // that lets the others prune. Until it is done, and when no root move is left, the
         // worker helps in the splits below.
-        gezaehlt = 0;
+        f.gezaehlt = 0;
         untaetig.fetch_add(1);
         int leer = 0;  // looks in a row that found nothing
         while (!wurzel.ende.load()) {
             const int n = wurzel.naechste.load();
             if (n < wurzel.anzahl &&
-                (n == 0 || (wurzel.erster_fertig.load() &&
-                            (wurzel.schranke[n].load(std::memory_order_relaxed) > -10000 ||
-                             wurzel.fertig_anzahl.load() == n)))) {
+                (n == 0 ||
+                 (wurzel.erster_fertig.load() &&
+                  (wurzel.schranke[n].load(std::memory_order_relaxed) > startwert(true, 0) ||
+                   wurzel.fertig_anzahl.load() == n)))) {
                 const int j = wurzel.naechste.fetch_add(1);
                 if (j < wurzel.anzahl) {
                     untaetig.fetch_sub(1);
-                    zug_suchen(j);
+                    zug_suchen(f, j);
                     untaetig.fetch_add(1);
                     leer = 0;
                 }
                 continue;
             }
-            if (helfen(nullptr)) {
+            if (helfen(f, nullptr)) {
                 leer = 0;
             } else if (++leer < 64) {
                 std::this_thread::yield();
@@ -299,7 +294,7 @@ void arbeiter(int nummer) {
         }
         untaetig.fetch_sub(1);
         l.lock();
-        wurzel.bewertungen += gezaehlt;
+        wurzel.bewertungen += f.gezaehlt;
         pool.laufend--;
         pool.meldung.notify_all();
     }
@@ -307,12 +302,31 @@ void arbeiter(int nummer) {
 
 }  // namespace
 
-// Shares out the moves from position j0 of the order; false when no slot is free or no
-// move is left. Otherwise the owner searches moves too, waits for the helpers and takes the
-// merged result.
-bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const bitbrett_t& bb,
-            const zug_t* zugliste, const zuege_t& z, const int* index_liste, int j0, int platziert,
-            int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
+// teilen, teilung_arbeiten and zusammenfuehren, from knoten's step 5: splits below the root. When
+// threads are idle, a node with tiefe >= 3 below the root, after searching at least its first move,
+// shares the rest of its order with them. A thread searching the move at position k uses as its
+// alpha the node's alpha, the best merged so far and the best value returned by any earlier move
+// that is done: as for the root's moves, each of these is at or below the best of the moves before
+// k in the order, so the move's value comes back exact whenever it matters. The results are merged
+// strictly in the order, with the loop's rules (strict improvement, cut-off at beta, at a node
+// whose own beta shrinks, see below, the beta as it is then); a cut-off gives the split up, and
+// every thread working below it stops and returns a value that is thrown away, never merged. Like a
+// root move's node, the node of a split's move reads again, before each of its own moves, the best
+// value of the moves before it that are done, and lowers its beta to it: as for the root's moves,
+// this only raises the move's alpha to a value at or below the best of the moves before it in the
+// order, so the move's value still comes back exact whenever the merge would take it. When this
+// makes the window empty, a move before it has reached the split's beta, the split cuts off there
+// at the latest, and the node stops at once with a value that is never merged. On level 3 and
+// deeper a split's move is tested against its bound alone first and searched again with its window
+// only when it beats it, as in step 5a and for the same reasons. A move whose alpha has reached its
+// beta is not searched at all: a move before it in the order came back at or above the bound, and
+// the merge cuts off there at the latest, so the move is never merged; searched with that empty
+// window, its nodes would keep in the table bounds that nothing proves. Once no move is left to
+// hand out, the split is closed: nobody joins it any more, and its owner, until the moves still
+// being searched are done, helps only in the splits below its own.
+bool teilen(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int beta,
+            const bitbrett_t& bb, const zug_t* zugliste, const zuege_t& z, const int* index_liste,
+            int j0, int platziert, int* best, bool* gesetzt, linie_t* linie_max, zug_t* widerlegt) {
     teilung_t* t = nullptr;
     for (teilung_t& kandidat : teilungen) {
         bool frei = false;
@@ -325,7 +339,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
     t->anzahl = 0;
     for (int j = j0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;
+        if (z.punkte[i] < koenig_verloren) continue;
         t->zug[t->anzahl] = z.zug[i];
         t->punkte[t->anzahl] = z.punkte[i];
         t->fertig[t->anzahl] = false;
@@ -339,13 +353,13 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
     {
         // Written under the lock: a worker looking for work reads them under it.
         std::lock_guard<std::mutex> l(t->m);
-        t->eltern = teilung_aktuell;
+        t->eltern = f.teilung;
         t->farbe = farbe;
         t->tiefe = tiefe;
         t->ebene = ebene;
         t->alpha = alpha;
         t->beta.store(beta, std::memory_order_relaxed);
-        t->davor = ebene == schranke_ebene ? schranke_vorher : nullptr;
+        t->davor = ebene == f.schranke_ebene ? f.schranke_vorher : nullptr;
         t->bb = bb;
         linie_kopieren(t->anfang.data(), zugliste);
         t->naechste.store(0, std::memory_order_relaxed);
@@ -360,7 +374,7 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
         t->aktiv.store(true, std::memory_order_release);
     }
 
-    teilung_arbeiten(t);
+    teilung_arbeiten(f, t);
     // Nothing is left to hand out: the split is closed, so no worker joins any more, and the
     // owner, while some are still searching a move, helps them in the splits below.
     {
@@ -372,13 +386,13 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
             std::unique_lock<std::mutex> l(t->m);
             if (t->laufend == 0) break;
         }
-        if (!helfen(t)) {
+        if (!helfen(f, t)) {
             std::unique_lock<std::mutex> l(t->m);
             if (t->frei.wait_for(l, std::chrono::microseconds(100),
                                  [&] { return t->laufend == 0; }))
                 break;
         }
-        laeuft();
+        laeuft(f);
     }
     *best = t->best;
     *gesetzt = t->gesetzt;
@@ -388,19 +402,27 @@ bool teilen(farbname_t farbe, int tiefe, int ebene, int alpha, int beta, const b
     return true;
 }
 
-// The root on several threads: the same moves, values, line and display as knoten at
-// level 0.
-int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
+// wurzel_parallel, zug_suchen and arbeiter: the root on several threads. The root's moves can be
+// searched on several threads. The root never cuts off, and it takes the value of its move j only
+// when it beats B(j), the best of the moves before j in the search order. A thread searching move j
+// uses as its bound the best value returned so far by moves before j (a value that is exact, or a
+// bound at or below that move's own bound, so never above B(j)), and reads it again before each of
+// the reply's moves, as more of the earlier moves are done. A bound at or below B(j) only prunes
+// less: the value comes back exact whenever it beats the bound, so in particular whenever it beats
+// B(j). The calling thread merges the results strictly in the search order, taking a value only
+// when it beats the best merged so far, and shows each new best move then, so it takes the same
+// values, lines and display steps as a search on one thread.
+int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
                     zug_t* zugliste) {
-    const int startwert = -10000;
+    const int startwert = ::startwert(true, tiefe);
     zuege_t z;
-    zuege_bewerten(farbe, bb, &z);
+    zuege_bewerten(f, farbe, bb, &z);
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
     auswahl_zeigen(z.zug[index_liste[0]]);
     linie_t linie_max;
-    if (z.punkte[index_liste[0]] > 2500) {
+    if (z.punkte[index_liste[0]] > koenig_genommen) {
         // The first move takes the enemy king (see knoten).
         linie_mit(linie_max.data(), zugliste, z.zug[index_liste[0]]);
         linie_kopieren(zugliste, linie_max.data());
@@ -415,7 +437,7 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
     w.anzahl = 0;
     for (int j = 0; j < platziert; j++) {
         const int i = index_liste[j];
-        if (z.punkte[i] < -2500) continue;  // skipped moves come last in the order
+        if (z.punkte[i] < koenig_verloren) continue;  // skipped moves come last in the order
         w.zug[w.anzahl] = z.zug[i];
         w.punkte[w.anzahl] = z.punkte[i];
         w.schranke[w.anzahl].store(startwert, std::memory_order_relaxed);
@@ -461,11 +483,11 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
         }
         pool.meldung.wait_for(l, std::chrono::milliseconds(2));
         l.unlock();
-        laeuft();
+        laeuft(f);
         l.lock();
     }
     pool.teilnehmer = 0;
-    gezaehlt += w.bewertungen;
+    f.gezaehlt += w.bewertungen;
     l.unlock();
 
     if (!gesetzt) {
@@ -476,11 +498,3 @@ int wurzel_parallel(farbname_t farbe, int tiefe, int threads, const bitbrett_t& 
 }
 
 }  // namespace suche_intern
-
-int such_threads_wirksam() {
-    if (such_threads > 0) return std::min(such_threads, suche_intern::pool_t::max_threads);
-    const unsigned kerne = std::thread::hardware_concurrency();
-    return kerne == 0
-               ? 1
-               : static_cast<int>(std::min<unsigned>(kerne, suche_intern::pool_t::max_threads));
-}
