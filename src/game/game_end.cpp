@@ -24,8 +24,8 @@ int sieger(const brett_t* brett_p, farbname_t letzter, spielstand_t stand) {
     return 0;
 }
 
-void computer_spielt(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug,
+void computer_spielt(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug,
                      int* punkte_int) {
-    computer_zug(farbe, tiefe, brett_p, zug, punkte_int, 1);
-    if (zug->von_x == -1 && tiefe > 0) computer_zug(farbe, 0, brett_p, zug, punkte_int, 1);
+    computer_zug(seite, suchtiefe, brett_p, zug, punkte_int, 1);
+    if (zug->von_x == -1 && suchtiefe > 0) computer_zug(seite, 0, brett_p, zug, punkte_int, 1);
 }

@@ -15,8 +15,8 @@ spielstand_t spielstand(const brett_t* brett_p, farbname_t am_zug);
 // side that made the last move.
 int sieger(const brett_t* brett_p, farbname_t letzter, spielstand_t stand);
 
-// The computer's move for farbe with the message line set. When the search places no move
+// The computer's move for seite with the message line set. When the search places no move
 // although moves exist (every one scores below the search's floor), the best static move is
 // played rather than none.
-void computer_spielt(farbname_t farbe, int tiefe, const brett_t* brett_p, zug_t* zug,
+void computer_spielt(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug,
                      int* punkte_int);

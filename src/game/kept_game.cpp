@@ -132,12 +132,12 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
     std::string fehler = pgn_lesen(std::string_view(text).substr(pgn_anfang), 0, &spiele);
     if (!fehler.empty()) return fehler;
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
-    const pgn_spiel_t& spiel = spiele[0];
-    if (spiel.ergebnis != "*") return "the game has ended";
-    if (punkte.size() != spiel.zuege.size()) return "the points do not match the moves";
-    const farbname_t seite = spiel.zuege.empty() ? spiel.am_zug : -spiel.zuege.back().seite;
-    if (spielstand(&spiel.ende, seite) != spielstand_t::laeuft) return "the game has ended";
-    *am_zug = spiel_einsetzen(spiel, s);
+    const pgn_spiel_t& partie = spiele[0];
+    if (partie.ergebnis != "*") return "the game has ended";
+    if (punkte.size() != partie.zuege.size()) return "the points do not match the moves";
+    const farbname_t seite = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
+    if (spielstand(&partie.ende, seite) != spielstand_t::laeuft) return "the game has ended";
+    *am_zug = spiel_einsetzen(partie, s);
     for (size_t i = 0; i < punkte.size(); i++) history[i].punkte = punkte[i];
     return {};
 }

@@ -12,13 +12,13 @@
 #include "pgn.h"
 #include "record.h"
 
-farbname_t spiel_einsetzen(const pgn_spiel_t& spiel, const spieler_t& spieler) {
-    merke_brett = spiel.start;
-    farbe = spiel.am_zug;
-    pgn_erste_nummer = spiel.erste_nummer;
-    brett = spiel.start;
+farbname_t spiel_einsetzen(const pgn_spiel_t& partie, const spieler_t& spieler) {
+    merke_brett = partie.start;
+    farbe = partie.am_zug;
+    pgn_erste_nummer = partie.erste_nummer;
+    brett = partie.start;
     history[0].von_x = -1;
-    for (const pgn_zug_t& z : spiel.zuege) {
+    for (const pgn_zug_t& z : partie.zuege) {
         zug_lesbar_t text;
         zuglesbar_func(&z.zug, z.seite, &brett, &text);
         history_anhaengen(&z.zug, &text, 0);
@@ -35,8 +35,8 @@ farbname_t spiel_einsetzen(const pgn_spiel_t& spiel, const spieler_t& spieler) {
     merke_tiefe = spieler.start_tiefe;
     merke_random_position = spieler.zufall;
     letzter_zug_mensch = spieler.letzter_mensch;
-    if (const std::string* datum = pgn_tag(spiel, "Date")) pgn_datum_setzen(*datum);
-    return spiel.zuege.empty() ? spiel.am_zug : -spiel.zuege.back().seite;
+    if (const std::string* datum = pgn_tag(partie, "Date")) pgn_datum_setzen(*datum);
+    return partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
 }
 
 namespace {
@@ -53,26 +53,26 @@ int tiefe_im_namen(const std::string* name) {
 
 }  // namespace
 
-spieler_t spieler_aus_tags(const pgn_spiel_t& spiel, int standard) {
-    const std::string* weiss_name = pgn_tag(spiel, "White");
-    const std::string* schwarz_name = pgn_tag(spiel, "Black");
+spieler_t spieler_aus_tags(const pgn_spiel_t& partie, int standard) {
+    const std::string* weiss_name = pgn_tag(partie, "White");
+    const std::string* schwarz_name = pgn_tag(partie, "Black");
     spieler_t s;
     if (weiss_name != nullptr && *weiss_name == "Human") {
         s.mensch_farbe = weiss;
     } else if (schwarz_name != nullptr && *schwarz_name == "Human") {
         s.mensch_farbe = schwarz;
     } else {
-        s.mensch_farbe = spiel.zuege.empty() ? spiel.am_zug : -spiel.zuege.back().seite;
+        s.mensch_farbe = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
     }
     s.tiefe = tiefe_im_namen(s.mensch_farbe == weiss ? schwarz_name : weiss_name);
     if (s.tiefe < 0) s.tiefe = standard;
     s.start_farbe = s.mensch_farbe;
     s.start_tiefe = s.tiefe;
-    s.letzter_mensch = !spiel.zuege.empty() && spiel.zuege.back().seite == s.mensch_farbe;
+    s.letzter_mensch = !partie.zuege.empty() && partie.zuege.back().seite == s.mensch_farbe;
     return s;
 }
 
-std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* spiel) {
+std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* partie) {
     std::string warum;
     const int fd = lesen_oeffnen(datei, &warum);
     if (fd < 0) return "cannot read it: " + warum;
@@ -81,7 +81,7 @@ std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* spiel) {
     int anzahl = 0;
     std::string fehler = pgn_lesen(&quelle, nr, [&](int n, const pgn_spiel_t& sp) {
         anzahl = n;
-        if (nr == 0 || n == nr) *spiel = sp;
+        if (nr == 0 || n == nr) *partie = sp;
         return true;
     });
     lesen_schliessen(fd);

@@ -21,12 +21,12 @@ struct spieler_t {
 // Makes the game the present one: its start as the position "restart game" returns to, its
 // record with every move's notation, its last position on the board, the players and the
 // date. Returns the side to move.
-farbname_t spiel_einsetzen(const pgn_spiel_t& spiel, const spieler_t& spieler);
+farbname_t spiel_einsetzen(const pgn_spiel_t& partie, const spieler_t& spieler);
 
 // The players a PGN game names: the human where a side is "Human" (else the side to move),
 // the difficulty from "Glimmerwick (difficulty N)" (else standard).
-spieler_t spieler_aus_tags(const pgn_spiel_t& spiel, int standard);
+spieler_t spieler_aus_tags(const pgn_spiel_t& partie, int standard);
 
 // Reads game nr (0: the last) of a PGN file, every move checked. An empty string on
 // success, else one line naming what is wrong.
-std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* spiel);
+std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* partie);

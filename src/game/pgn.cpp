@@ -30,22 +30,22 @@ void pgn_datum_setzen(const std::string& datum) {
     std::snprintf(spiel_datum, sizeof spiel_datum, "%s", datum.c_str());
 }
 
-pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int tiefe,
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int suchtiefe,
                              const std::string& ergebnis, const char* datum) {
-    const std::string computer_name = "Glimmerwick (difficulty " + std::to_string(tiefe) + ")";
-    pgn_spiel_t spiel = pgn_spiel_neu(start, am_zug, mensch_farbe == weiss ? "Human" : computer_name,
+    const std::string computer_name = "Glimmerwick (difficulty " + std::to_string(suchtiefe) + ")";
+    pgn_spiel_t partie = pgn_spiel_neu(start, am_zug, mensch_farbe == weiss ? "Human" : computer_name,
                                       mensch_farbe == weiss ? computer_name : "Human", datum,
                                       ergebnis, pgn_erste_nummer);
     for (int i = 0; history[i].von_x != -1; i++) {
-        pgn_zug_anhaengen(&spiel, {history[i].von_x, history[i].von_y, history[i].nach_x,
+        pgn_zug_anhaengen(&partie, {history[i].von_x, history[i].von_y, history[i].nach_x,
                                    history[i].nach_y});
     }
-    return spiel;
+    return partie;
 }
 
-std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
+std::string pgn_text(const brett_t& start, int mensch_farbe, int suchtiefe, int sieger,
                      const char* datum) {
-    return pgn_schreiben(pgn_record_spiel(start, farbe, mensch_farbe, tiefe, pgn_ergebnis(sieger), datum));
+    return pgn_schreiben(pgn_record_spiel(start, farbe, mensch_farbe, suchtiefe, pgn_ergebnis(sieger), datum));
 }
 
 bool pgn_anhaengen(const char* datei, const std::string& text) {
@@ -55,7 +55,7 @@ bool pgn_anhaengen(const char* datei, const std::string& text) {
     return false;
 }
 
-void pgn_speichern(int sieger, int mensch_farbe, int tiefe) {
+void pgn_speichern(int sieger, int mensch_farbe, int suchtiefe) {
     if (pgn_datei == nullptr) return;
-    pgn_anhaengen(pgn_datei, pgn_text(merke_brett, mensch_farbe, tiefe, sieger, spiel_datum));
+    pgn_anhaengen(pgn_datei, pgn_text(merke_brett, mensch_farbe, suchtiefe, sieger, spiel_datum));
 }

@@ -23,12 +23,12 @@ void pgn_datum_setzen(const std::string& datum);
 // The record's game from start, with am_zug moving first: the seven tags (the computer named
 // with its difficulty), the variant, the start position when it is not the standard one,
 // the moves and the result ("1-0", "0-1", "1/2-1/2" or "*").
-pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int tiefe,
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int suchtiefe,
                              const std::string& ergebnis, const char* datum);
 
 // The same as PGN text, white moving first (or the side the game started with, farbe, and
 // its first number). sieger is weiss, schwarz, or 0 for a draw; datum is "YYYY.MM.DD".
-std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieger,
+std::string pgn_text(const brett_t& start, int mensch_farbe, int suchtiefe, int sieger,
                      const char* datum);
 
 // Appends text to the file, a regular file only (created when missing), on a line of its
@@ -37,4 +37,4 @@ std::string pgn_text(const brett_t& start, int mensch_farbe, int tiefe, int sieg
 bool pgn_anhaengen(const char* datei, const std::string& text);
 
 // Appends the game that just ended (the record from merke_brett) to pgn_datei, if given.
-void pgn_speichern(int sieger, int mensch_farbe, int tiefe);
+void pgn_speichern(int sieger, int mensch_farbe, int suchtiefe);

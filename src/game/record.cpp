@@ -19,11 +19,11 @@ bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punk
     return true;
 }
 
-bool history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random_position,
                      const char* end_text) {
     std::fprintf(aus, "\n");
     std::fprintf(aus, " human      : %s\n", mensch_farbe == 1 ? "white" : "black");
-    std::fprintf(aus, " difficulty : %d\n", tiefe);
+    std::fprintf(aus, " difficulty : %d\n", suchtiefe);
     std::fprintf(aus, " type       : %s\n", random_position ? "random" : "standard");
     std::fprintf(aus, "    | white    | black   \n");
     std::fprintf(aus, " ---|----------+----------\n");

@@ -14,5 +14,5 @@ bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punk
 
 // Prints the settings, the two-column move list and the result text. False when the stream
 // did not take it all.
-bool history_drucken(std::FILE* aus, int mensch_farbe, int tiefe, int random_position,
+bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random_position,
                      const char* end_text);

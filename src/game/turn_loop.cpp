@@ -88,7 +88,7 @@ void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     tip = 0;
 }
 
-void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
+void sub_main(farbname_t seite, int suchtiefe, brett_t* brett_p) {
     zug_t zug;
     zug_lesbar_t zuglesbar;
     zug_lesbar_t end_text;
@@ -99,34 +99,34 @@ void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p) {
     for (;;) {
         brett_anzeigen(1, 1);
         zug.von_x = -1;
-        stand = spielstand(brett_p, farbe);
+        stand = spielstand(brett_p, seite);
         if (stand != spielstand_t::laeuft) break;
         spiel_merken();
 
-        if (farbe == computer) {
-            computer_spielt(farbe, tiefe, brett_p, &zug, &punkte_int);
+        if (seite == computer) {
+            computer_spielt(seite, suchtiefe, brett_p, &zug, &punkte_int);
             letzter_zug_mensch = 0;
         } else {
             mensch_zug(brett_p, &zug);
             letzter_zug_mensch = 1;
             if (zug.von_x == -1) {
                 // The human changed sides: the computer now plays this side.
-                computer_spielt(farbe, tiefe, brett_p, &zug, &punkte_int);
+                computer_spielt(seite, suchtiefe, brett_p, &zug, &punkte_int);
                 letzter_zug_mensch = 0;
             }
         }
 
-        zuglesbar_func(&zug, farbe, brett_p, &zuglesbar);
+        zuglesbar_func(&zug, seite, brett_p, &zuglesbar);
         history_anhaengen(&zug, &zuglesbar, punkte_int);
         ende_gespeichert = 0;
         spiel_merken();  // before it is shown: a close during the slide keeps it
-        letzten_zug_pruefen(brett_p, &zug, farbe);
+        letzten_zug_pruefen(brett_p, &zug, seite);
         zeige_zug(&zug);
         anwenden(brett_p, &zug);
-        farbe = -farbe;
+        seite = -seite;
     }
 
-    ende_festhalten(brett_p, -farbe, stand);
+    ende_festhalten(brett_p, -seite, stand);
     const int gewinner = ende.sieger;
     end_text = ende.text;
     text_setzen(&message, gewinner == 0 ? "..." : gewinner == computer ? "mate" : "congratulation");

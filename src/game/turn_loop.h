@@ -4,8 +4,8 @@
 
 #include "engine/types.h"
 
-// Plays the game on from farbe to move on the game board; never returns.
-[[noreturn]] void sub_main(farbname_t farbe, int tiefe, brett_t* brett_p);
+// Plays the game on from seite to move on the game board; never returns.
+[[noreturn]] void sub_main(farbname_t seite, int suchtiefe, brett_t* brett_p);
 
 // The game's end is in a file already: a finished game opened from one is not saved again.
 extern int ende_gespeichert;

@@ -62,8 +62,8 @@ SDL_Rect ClipToScreen(SDL_Rect r) {
     return c;
 }
 
-void AddThisRect(SDL_Rect blitrect) {
-    blitrects[blitrects_num] = ClipToScreen(blitrect);
+void AddThisRect(SDL_Rect rect) {
+    blitrects[blitrects_num] = ClipToScreen(rect);
     blitrects_num++;
     if (blitrects_num > blitrects_max) {
         fprintf(stderr, "Too many blits!\n");

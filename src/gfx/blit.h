@@ -21,7 +21,7 @@ void Blit(int Xpos, int Ypos, SDL_Surface* image);
 
 // Appends a screen area to the dirty list (clipped to the screen). The newest area beyond
 // the limit is dropped, reported and the list is pushed.
-void AddThisRect(SDL_Rect blitrect);
+void AddThisRect(SDL_Rect rect);
 
 // The part of an area that lies on the screen; an area wholly off it becomes empty.
 SDL_Rect ClipToScreen(SDL_Rect r);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the pictures are looked for before the fixed list: a folder the user names, or the
 // data folder of the install the running program belongs to.
+#include "gfx/data_folders.h"
+
 #include <unistd.h>
 
 #include <cstdio>

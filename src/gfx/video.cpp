@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/video.h"
+#include "gfx/window_icon.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -36,12 +36,6 @@ void init_SDL(int fullscreen);
 // while no drawing is under way (pump_events does it when asked).
 void SwitchFullScreen();
 
-// Loads the picture for the window's icon from the data folders, quietly: without it the
-// window only has none. Between SDL's start and the first mode.
-void SetWindowIcon(const char* datafile);
-// Hands that icon in colour to an X desktop too, once the window exists.
-void ShowWindowIcon();
-
 // The screen pixel that a window position shows.
 void WindowToScreen(int* x, int* y);
 

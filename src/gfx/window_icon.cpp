@@ -8,6 +8,7 @@
 
 #include "gfx/image.h"
 #include "gfx/video.h"
+#include "gfx/window_icon.h"
 #include "gfx/x11_icon.h"
 
 namespace {

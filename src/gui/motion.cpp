@@ -153,14 +153,14 @@ void explosion_ausblenden(const zug_t* zug) {
 void zeige_zug(const zug_t* zug) {
     const brett_t kopie = brett;
     const int figur = brett[feld(zug->von_x, zug->von_y)];
-    SDL_Surface* bild = figur_pic(figur);
+    SDL_Surface* pic = figur_pic(figur);
 
     brett[feld(zug->von_x, zug->von_y)] = 0;
     brett_anzeigen(0, 1);
     allow_timer = 0;
     BlitToBB(0, 0, Screen);
     sound_play(klang_t::slide);
-    gleiten(zug, bild);
+    gleiten(zug, pic);
 
     if (kopie[feld(zug->nach_x, zug->nach_y)] != 0) {
         const int quake_max = quake_staerke(&kopie, zug, SW());

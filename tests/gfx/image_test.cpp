@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                         SDL_FreeSurface(s);
                     },
                     "not a PNG picture"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 // Root reads every file, so as root the search runs as the user nobody.
 TEST_F(LoadImageTest, UnreadablePictureSaysSo) {

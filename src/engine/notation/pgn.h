@@ -36,7 +36,7 @@ inline constexpr std::string_view pgn_variante = "Glimmerwick";
 const char* pgn_ergebnis(int sieger);
 
 // The value of a tag of the game, or null.
-const std::string* pgn_tag(const pgn_spiel_t& spiel, std::string_view name);
+const std::string* pgn_tag(const pgn_spiel_t& partie, std::string_view name);
 
 // A game's start: the seven tags every game has (the names of the players, the date as
 // "YYYY.MM.DD" and the result), the variant, and SetUp and FEN unless the game starts in the
@@ -48,11 +48,11 @@ pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::str
 
 // Appends a move of the side to move to the game, with its number; false when the record is
 // full. The move must be one the rules allow there.
-bool pgn_zug_anhaengen(pgn_spiel_t* spiel, const zug_t& zug);
+bool pgn_zug_anhaengen(pgn_spiel_t* partie, const zug_t& zug);
 
 // The game in PGN's export form: the tags in their order, a blank line, the moves in SAN with
 // their numbers, lines shorter than 80 characters, the result, a blank line.
-std::string pgn_schreiben(const pgn_spiel_t& spiel);
+std::string pgn_schreiben(const pgn_spiel_t& partie);
 
 // No game has more moves (of either side) than the game's record holds.
 constexpr int pgn_zuege_max = history_laenge - 1;

@@ -43,8 +43,8 @@ const char* pgn_ergebnis(int sieger) {
     return sieger == weiss ? "1-0" : sieger == schwarz ? "0-1" : "1/2-1/2";
 }
 
-const std::string* pgn_tag(const pgn_spiel_t& spiel, std::string_view name) {
-    for (const auto& [n, w] : spiel.tags) {
+const std::string* pgn_tag(const pgn_spiel_t& partie, std::string_view name) {
+    for (const auto& [n, w] : partie.tags) {
         if (n == name) return &w;
     }
     return nullptr;
@@ -71,27 +71,27 @@ pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::str
     return sp;
 }
 
-bool pgn_zug_anhaengen(pgn_spiel_t* spiel, const zug_t& zug) {
-    const int n = static_cast<int>(spiel->zuege.size());
+bool pgn_zug_anhaengen(pgn_spiel_t* partie, const zug_t& zug) {
+    const int n = static_cast<int>(partie->zuege.size());
     if (n >= pgn_zuege_max) return false;
-    const farbname_t seite = n % 2 == 0 ? spiel->am_zug : -spiel->am_zug;
+    const farbname_t seite = n % 2 == 0 ? partie->am_zug : -partie->am_zug;
     // Black's move keeps the number of white's before it.
-    const int zweite = spiel->am_zug == schwarz ? 1 : 0;
-    const int nummer = spiel->erste_nummer + (n + zweite) / 2;
-    spiel->zuege.push_back({nummer, seite, zug});
-    anwenden(&spiel->ende, &zug);
+    const int zweite = partie->am_zug == schwarz ? 1 : 0;
+    const int nummer = partie->erste_nummer + (n + zweite) / 2;
+    partie->zuege.push_back({nummer, seite, zug});
+    anwenden(&partie->ende, &zug);
     return true;
 }
 
-std::string pgn_schreiben(const pgn_spiel_t& spiel) {
+std::string pgn_schreiben(const pgn_spiel_t& partie) {
     std::string s;
-    for (const auto& [name, wert] : spiel.tags) tag_schreiben(&s, name, wert);
+    for (const auto& [name, wert] : partie.tags) tag_schreiben(&s, name, wert);
     s += '\n';
 
     size_t zeile_beginn = s.size();
-    brett_t b = spiel.start;
-    for (size_t i = 0; i < spiel.zuege.size(); i++) {
-        const pgn_zug_t& z = spiel.zuege[i];
+    brett_t b = partie.start;
+    for (size_t i = 0; i < partie.zuege.size(); i++) {
+        const pgn_zug_t& z = partie.zuege[i];
         san_t san;
         san_schreiben(&z.zug, z.seite, &b, &san);
         std::string t;
@@ -103,7 +103,7 @@ std::string pgn_schreiben(const pgn_spiel_t& spiel) {
         einheit(&s, &zeile_beginn, t + san.data());
         anwenden(&b, &z.zug);
     }
-    einheit(&s, &zeile_beginn, spiel.ergebnis);
+    einheit(&s, &zeile_beginn, partie.ergebnis);
     s += "\n\n";
     return s;
 }
