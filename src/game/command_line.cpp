@@ -25,38 +25,134 @@ int game_switch = 0;
 
 namespace {
 
+[[noreturn]] void needs(const char* what) {
+    std::fprintf(stderr, "The switch %s\n", what);
+    std::exit(2);
+}
+
+void set_scale(const char* value) {
+    const bool number = value != nullptr && value[0] >= '1' &&
+                        value[0] <= '0' + display_scale_max && value[1] == '\0';
+    if (!number && (value == nullptr || std::strcmp(value, "auto") != 0)) {
+        std::fprintf(stderr, "The switch --scale needs auto or a number from 1 to %d\n",
+                     display_scale_max);
+        std::exit(2);
+    }
+    display_scale = number ? value[0] - '0' : scale_auto;
+    scale_switch = 1;
+}
+
+void set_fen(const char* value) {
+    if (value == nullptr || value[0] == '\0') needs("--fen needs a position");
+    const std::string fehler = fen_start_lesen(value);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "The switch --fen: %s\n", fehler.c_str());
+        std::exit(2);
+    }
+}
+
+void set_game(const char* value) {
+    char* ende = nullptr;
+    const long n = value == nullptr ? 0 : std::strtol(value, &ende, 10);
+    if (value == nullptr || *ende != '\0' || n < 1 || n > 1000000000) {
+        needs("--game needs a number from 1");
+    }
+    game_switch = static_cast<int>(n);
+}
+
+// A file or a folder: any text but an empty one.
+const char* path_value(const char* value, const char* fault) {
+    if (value == nullptr || value[0] == '\0') needs(fault);
+    return value;
+}
+
+void print_help();
+
+// Every switch, once: what the command line reads, what --help prints, and what the manual
+// page and the README are checked against (tests/game/switches_test.py).
+struct switch_t {
+    const char* name;
+    const char* short_name;  // or null
+    const char* value;       // the value's name, or null for a switch without one
+    const char* help;        // lines of help, '\n' between them
+    void (*set)(const char* value);
+};
+
+constexpr switch_t switches[] = {
+    {"--windowed", "-w", nullptr, "play in a window (the default)", [](const char*) { fullscreen = 0; }},
+    {"--fullscreen", "-f", nullptr,
+     "play on the full screen: a 320x240 mode where there is one,\n"
+     "otherwise filled at the largest scale, centred, unless a\n"
+     "scale is given",
+     [](const char*) { fullscreen = 1; }},
+    {"--sound", nullptr, nullptr,
+     "play with sound: the slide, the explosions, a warning when\n"
+     "the king can be blown up, the buttons and the end of a game;\n"
+     "the key N mutes and unmutes",
+     [](const char*) { sound_wanted = 1, sound_switch = 1; }},
+    {"--nosound", "-s", nullptr, "no sound (the default; after --sound it turns sound off)",
+     [](const char*) { sound_wanted = 0, sound_switch = 1; }},
+    {"--data", nullptr, "DIR", "take the pictures from DIR/gfx, and from nowhere else",
+     [](const char* v) { data_switch = path_value(v, "--data needs a folder"); }},
+    {"--scale", nullptr, "N",
+     "a window N times as wide and high (N from 1 to 9), every\n"
+     "pixel an N x N block; a scale too large for the screen is\n"
+     "cut to the largest that fits; --scale auto: the largest\n"
+     "scale whose window fits the screen",
+     set_scale},
+    {"--pgn", nullptr, "FILE", "append every game that ends to FILE as PGN",
+     [](const char* v) { pgn_datei = path_value(v, "--pgn needs a file"); }},
+    {"--remember", nullptr, nullptr,
+     "keep the settings, the game in progress and every game that\n"
+     "ends (below), and begin with what was kept",
+     [](const char*) { remember_switch = 1; }},
+    {"--fen", nullptr, "FEN",
+     "\"start\" plays from this position (a whole FEN line, or its\n"
+     "placement field with white to move), and \"restart game\"\n"
+     "returns to it",
+     set_fen},
+    {"--load", nullptr, "FILE",
+     "open the last game of a PGN file where it stands, with its\n"
+     "whole record",
+     [](const char* v) { load_switch = path_value(v, "--load needs a file"); }},
+    {"--game", nullptr, "N", "with --load: the Nth game of the file, from 1", set_game},
+    {"--help", nullptr, nullptr, "print this help and exit",
+     [](const char*) {
+         print_help();
+         std::exit(0);
+     }},
+    {"--version", nullptr, nullptr, "print the version and exit",
+     [](const char*) {
+         std::printf("glimmerwick %s\n", GLIMMERWICK_VERSION);
+         std::exit(0);
+     }},
+};
+
+// The switches' lines of the help: the names in a column of their own, the text beside.
+void print_switches() {
+    for (const switch_t& s : switches) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%s%s%s", s.name, s.value ? " " : "", s.value ? s.value : "");
+        std::printf("  %s%s%-14s", s.short_name ? s.short_name : "  ", s.short_name ? ", " : "  ",
+                    name);
+        for (const char* h = s.help; *h != '\0';) {
+            const char* end = std::strchr(h, '\n');
+            const int n = end ? static_cast<int>(end - h) : static_cast<int>(std::strlen(h));
+            std::printf("%s%.*s\n", h == s.help ? "" : "                    ", n, h);
+            h += end ? n + 1 : n;
+        }
+    }
+}
+
 // The usage, with the folders the pictures are looked for in as this copy sees them.
 void print_help() {
     FindDataFolderBesideProgram();
     std::printf(
         "Usage: glimmerwick [OPTION]...\n"
         "A chess variant against the computer where every capture is an explosion.\n"
-        "\n"
-        "  -w, --windowed    play in a window (the default)\n"
-        "  -f, --fullscreen  play on the full screen\n"
-        "      --sound       play with sound: the slide, the explosions, a warning when\n"
-        "                    the king can be blown up, the buttons and the end of a game;\n"
-        "                    the key N mutes and unmutes\n"
-        "  -s, --nosound     no sound (the default; after --sound it turns sound off)\n"
-        "      --data DIR    take the pictures from DIR/gfx, and from nowhere else\n"
-        "      --scale N     a window N times as wide and high (N from 1 to 9), every\n"
-        "                    pixel an N x N block; a scale too large for the screen is\n"
-        "                    cut to the largest that fits\n"
-        "      --scale auto  the largest scale whose window fits the screen\n"
-        "                    The full screen keeps a 320x240 mode where there is one and\n"
-        "                    is otherwise filled at the largest scale, centred, unless a\n"
-        "                    scale is given.\n"
-        "      --pgn FILE    append every game that ends to FILE as PGN\n"
-        "      --remember    keep the settings, the game in progress and every game that\n"
-        "                    ends (below), and begin with what was kept\n"
-        "      --fen FEN     \"start\" plays from this position (a whole FEN line, or its\n"
-        "                    placement field with white to move), and \"restart game\"\n"
-        "                    returns to it\n"
-        "      --load FILE   open the last game of a PGN file where it stands, with its\n"
-        "                    whole record\n"
-        "      --game N      with --load: the Nth game of the file, from 1\n"
-        "      --help        print this help and exit\n"
-        "      --version     print the version and exit\n"
+        "\n");
+    print_switches();
+    std::printf(
         "\n"
         "The pictures are looked for in the gfx folder of the folder given with --data,\n"
         "else of $GLIMMERWICK_DATA (either one is then the only place), else of the first\n"
@@ -129,71 +225,19 @@ void ReadCommandLine(char** argv) {
     if (argv[0] == nullptr) return;
     for (int i = 1; argv[i] != nullptr; i++) {
         const char* a = argv[i];
+        const switch_t* found = nullptr;
         const char* value = nullptr;
-        if (!std::strcmp(a, "--windowed") || !std::strcmp(a, "-w")) {
-            fullscreen = 0;
-        } else if (!std::strcmp(a, "--fullscreen") || !std::strcmp(a, "-f")) {
-            fullscreen = 1;
-        } else if (!std::strcmp(a, "--sound")) {
-            sound_wanted = 1;
-            sound_switch = 1;
-        } else if (!std::strcmp(a, "--nosound") || !std::strcmp(a, "-s")) {
-            sound_wanted = 0;
-            sound_switch = 1;
-        } else if (switch_value(argv, &i, "--data", &value)) {
-            if (value == nullptr) {
-                std::fprintf(stderr, "The switch --data needs a folder\n");
-                std::exit(2);
+        for (const switch_t& s : switches) {
+            const bool named = s.value ? switch_value(argv, &i, s.name, &value)
+                                       : !std::strcmp(a, s.name) ||
+                                             (s.short_name && !std::strcmp(a, s.short_name));
+            if (named) {
+                found = &s;
+                break;
             }
-            data_switch = value;
-        } else if (switch_value(argv, &i, "--scale", &value)) {
-            const bool number = value != nullptr && value[0] >= '1' &&
-                                value[0] <= '0' + display_scale_max && value[1] == '\0';
-            if (!number && (value == nullptr || std::strcmp(value, "auto") != 0)) {
-                std::fprintf(stderr, "The switch --scale needs auto or a number from 1 to %d\n",
-                             display_scale_max);
-                std::exit(2);
-            }
-            display_scale = number ? value[0] - '0' : scale_auto;
-            scale_switch = 1;
-        } else if (switch_value(argv, &i, "--pgn", &value)) {
-            if (value == nullptr || value[0] == '\0') {
-                std::fprintf(stderr, "The switch --pgn needs a file\n");
-                std::exit(2);
-            }
-            pgn_datei = value;
-        } else if (!std::strcmp(a, "--remember")) {
-            remember_switch = 1;
-        } else if (switch_value(argv, &i, "--fen", &value)) {
-            if (value == nullptr || value[0] == '\0') {
-                std::fprintf(stderr, "The switch --fen needs a position\n");
-                std::exit(2);
-            }
-            const std::string fehler = fen_start_lesen(value);
-            if (!fehler.empty()) {
-                std::fprintf(stderr, "The switch --fen: %s\n", fehler.c_str());
-                std::exit(2);
-            }
-        } else if (switch_value(argv, &i, "--load", &value)) {
-            if (value == nullptr || value[0] == '\0') {
-                std::fprintf(stderr, "The switch --load needs a file\n");
-                std::exit(2);
-            }
-            load_switch = value;
-        } else if (switch_value(argv, &i, "--game", &value)) {
-            char* ende = nullptr;
-            const long n = value == nullptr ? 0 : std::strtol(value, &ende, 10);
-            if (value == nullptr || *ende != '\0' || n < 1 || n > 1000000000) {
-                std::fprintf(stderr, "The switch --game needs a number from 1\n");
-                std::exit(2);
-            }
-            game_switch = static_cast<int>(n);
-        } else if (!std::strcmp(a, "--help")) {
-            print_help();
-            std::exit(0);
-        } else if (!std::strcmp(a, "--version")) {
-            std::printf("glimmerwick %s\n", GLIMMERWICK_VERSION);
-            std::exit(0);
+        }
+        if (found) {
+            found->set(value);
         } else {
             std::fprintf(stderr, "Unknown parameter: \"%s\" \n", a);
         }
