@@ -39,7 +39,7 @@ const char* open_failure(int err) {
 }
 
 // The extension of a file name, the picture library's hint for formats without a signature.
-const char* extension(const char* name) {
+[[maybe_unused]] const char* extension(const char* name) {  // not needed in the browser
     const char* dot = strrchr(name, '.');
     return dot ? dot + 1 : "";
 }
@@ -108,7 +108,13 @@ SDL_Surface* load_regular_file(const char* path, const char* datafile, bound_t b
         return nullptr;
     }
     check_png_header(file, datafile, bound);
+#ifdef __EMSCRIPTEN__
+    // The page's pictures were decoded by the browser when it fetched them, kept by path.
+    fclose(file);
+    SDL_Surface* pic = IMG_Load(path);
+#else
     SDL_Surface* pic = IMG_LoadTyped_RW(SDL_RWFromFP(file, 1), 1, const_cast<char*>(extension(path)));
+#endif
     if (pic == nullptr) *why = "not a picture";
     return pic;
 }

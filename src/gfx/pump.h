@@ -10,3 +10,11 @@ void catch_quit_signals();
 // Pumps SDL's events, so that the event filter sees each as it arrives, then a quit marked
 // by a signal, once the filter is installed.
 void pump_events();
+
+// Runs the timers that are due where there is no timer thread to run them (the browser),
+// and lets the page draw and take input during a long computation; nothing natively.
+#ifdef __EMSCRIPTEN__
+void pump_timers();
+#else
+inline void pump_timers() {}
+#endif

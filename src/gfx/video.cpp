@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "gfx/pump.h"
+#ifdef __EMSCRIPTEN__
+#include "gfx/web/page.h"
+#endif
 
 int display_scale = 1;
 SDL_Surface* Screen = nullptr;
@@ -60,6 +63,11 @@ void init_SDL(int fullscreen) {
     if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);
 
+#ifdef __EMSCRIPTEN__
+    // The page blows the canvas up itself and gives the pointer in the canvas's pixels.
+    page_scale(display_scale);
+    display_scale = 1;
+#endif
     const int scale = display_scale < 1 ? 1 : display_scale;
     Display = SDL_SetVideoMode(screen_width * scale, screen_height * scale, 0,
                                fullscreen ? SDL_FULLSCREEN : 0);
