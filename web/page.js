@@ -158,7 +158,12 @@ function start() {
         arguments: args.slice(),
         canvas: canvas,
         mainScriptUrlOrBlob: script,
-        print: (line) => { show(line); console.log(line); },
+        print: (line) => {
+            // The browser's SDL says so when the game ends; the record is the game's own.
+            if (line === "SDL_Quit called (and ignored)") return;
+            show(line);
+            console.log(line);
+        },
         printErr: (line) => { console.error(line); },
         setScale: (k) => { scaleAsked = k; fitCanvas(); },
         preRun: [(m) => {

@@ -65,13 +65,16 @@ void init_SDL(int fullscreen) {
 
 #ifdef __EMSCRIPTEN__
     // The page blows the canvas up itself and gives the pointer in the canvas's pixels.
-    page_scale(display_scale);
+    const int page = display_scale;
     display_scale = 1;
 #endif
     const int scale = display_scale < 1 ? 1 : display_scale;
     Display = SDL_SetVideoMode(screen_width * scale, screen_height * scale, 0,
                                fullscreen ? SDL_FULLSCREEN : 0);
     if (Display == nullptr) ComplainAndExit();
+#ifdef __EMSCRIPTEN__
+    page_scale(page);  // after the mode, which sets the canvas's size of its own
+#endif
     Screen = scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
 

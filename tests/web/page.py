@@ -59,7 +59,7 @@ const context = document.getElementById('canvas').getContext('2d', {willReadFreq
 
 
 class Page:
-    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(800, 700),
+    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
                  profile=None):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread

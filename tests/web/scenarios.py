@@ -31,8 +31,10 @@ def near(a, b, what):
 
 
 def screens(web, game, closer):
-    """The menu, a game after the computer's first answer and the end, as the native game."""
+    """The menu, a game after the computer's first answer and the end, as the native game,
+    played on a canvas the page shows twice as large."""
     with Game(game, closer) as native, Page(web) as page:
+        check(page.scale() == 2, f"the canvas is shown {page.scale()} times as large, not 2")
         for g in (native, page):
             g.move_pointer(10, 230)
         near(page.wait_stable(), native.wait_stable(), "the menu")
