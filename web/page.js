@@ -22,6 +22,7 @@ let canvas = document.getElementById("canvas");
 let game = null;  // the running game's module
 let syncing = false;
 let scaleAsked = 0;  // 0: the largest whole multiple that fits
+let lastError = "";  // the game's last message: why it ended, when it had to
 
 // The value given to a switch, as "NAME VALUE" or "NAME=VALUE", or null.
 function switchValue(list, name) {
@@ -39,9 +40,11 @@ function show(text) {
     record.scrollTop = record.scrollHeight;
 }
 
-// Whole multiples only, so that every pixel stays a sharp square.
+// Whole multiples only, so that every pixel stays a sharp square; on the full screen the
+// controls are out of sight.
 function fitCanvas() {
-    const room = Math.min(window.innerWidth / 320, (window.innerHeight - 120) / 240);
+    const below = document.fullscreenElement ? 0 : 120;
+    const room = Math.min(window.innerWidth / 320, (window.innerHeight - below) / 240);
     const k = scaleAsked > 0 ? scaleAsked : Math.max(1, Math.floor(room));
     for (const el of [canvas, ended]) {
         el.style.width = 320 * k + "px";
@@ -49,6 +52,17 @@ function fitCanvas() {
     }
 }
 window.addEventListener("resize", fitCanvas);
+
+// A page may only take the full screen when the player does something: --fullscreen asks
+// for it at the first press or key.
+const fullscreen = args.some((a) => a === "--fullscreen" || a === "-f");
+function takeFullscreen() {
+    if (!fullscreen || document.fullscreenElement || !screenBox.requestFullscreen) return;
+    screenBox.requestFullscreen().catch(() => {});
+}
+for (const type of ["pointerdown", "keydown"]) {
+    document.addEventListener(type, takeFullscreen, { capture: true });
+}
 
 // A tap is a left press; a long press or a two-finger tap is a right press. They reach the
 // game as the mouse's presses at the first finger's place.
@@ -150,6 +164,7 @@ function freshCanvas() {
 }
 
 function start() {
+    lastError = "";
     freshCanvas();
     ended.style.display = "none";
     canvas.style.display = "block";
@@ -164,7 +179,10 @@ function start() {
             show(line);
             console.log(line);
         },
-        printErr: (line) => { console.error(line); },
+        printErr: (line) => {
+            lastError = line;
+            console.error(line);
+        },
         setScale: (k) => { scaleAsked = k; fitCanvas(); },
         preRun: [(m) => {
             m.FS.mkdir(savesDir);
@@ -184,7 +202,8 @@ function start() {
         onExit: (code) => {
             keepFiles();
             canvas.style.display = "none";
-            ended.firstChild.textContent = "The game has ended.";
+            ended.firstChild.textContent =
+                code === 0 || lastError === "" ? "The game has ended." : "The game ended: " + lastError;
             ended.style.display = "flex";
             status.textContent = "Ended (status " + code + ")";
         },

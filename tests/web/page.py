@@ -60,10 +60,11 @@ const context = document.getElementById('canvas').getContext('2d', {willReadFreq
 
 class Page:
     def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
-                 profile=None):
+                 profile=None, wait=True):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread
-        game. profile: a folder for the browser's storage, kept across pages."""
+        game. profile: a folder for the browser's storage, kept across pages. wait: wait
+        until the game has drawn."""
         self.web_dir = web_dir
         self.server = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(web_dir, "serve.py"), web_dir, "--port", "0"] +
@@ -77,13 +78,15 @@ class Page:
             options.add_argument(f"--user-data-dir={profile}")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        self.open(args, build)
+        self.open(args, build, wait)
 
-    def open(self, args=(), build=None):
+    def open(self, args=(), build=None, wait=True):
         query = "&".join(f"arg={a}" for a in args)
         if build:
             query += ("&" if query else "") + f"build={build}"
         self.driver.get(self.url + ("?" + query if query else ""))
+        if not wait:
+            return
         self.until(lambda: self.status().startswith("Playing"), 30, "the game did not start")
         self.wait_drawn()
 

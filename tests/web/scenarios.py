@@ -56,6 +56,16 @@ def exit_and_again(page):
     page.wait_drawn()
 
 
+def bad_switch(web, game, closer):
+    """A switch without a usable value ends the game with the native line, on the page."""
+    with Page(web, ["--scale", "9"], wait=False) as page:
+        page.until(page.ended, 30, "the game did not end")
+        said = page.js("return document.getElementById('ended').firstChild.textContent")
+        want = "The game ended: The switch --scale needs a number from 1 to 4"
+        check(said == want, "the page says: " + said)
+        check("status 2" in page.status(), "the page says: " + page.status())
+
+
 def pointer_game(web, game, closer):
     """A whole game by pointer, the record in the page; exit, and a new game in place."""
     with Page(web) as page:
@@ -195,8 +205,8 @@ def overflow(web, game, closer):
     print(f"overflow: stopped after about {reached} nested games ({said})")
 
 
-SCENARIOS = {f.__name__: f for f in (screens, pointer_game, keys_game, deep_hint, touch,
-                                     threads, nesting, overflow)}
+SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, deep_hint,
+                                     touch, threads, nesting, overflow)}
 
 
 def main():
