@@ -57,6 +57,26 @@ const context = document.getElementById('canvas').getContext('2d', {willReadFreq
 })();
 """
 
+# The time from the first press on the canvas to the first change, after it, of the area
+# the hint's move is written in: how long the hint took to show.
+HINT_WATCH = """
+const canvas = document.getElementById('canvas');
+const context = canvas.getContext('2d', {willReadFrequently: true});
+window.hintWatch = {pressed: 0, shown: 0, last: null};
+canvas.addEventListener('mousedown', () => {
+    if (!hintWatch.pressed) hintWatch.pressed = performance.now();
+}, true);
+(function look() {
+    const d = context.getImageData(280, 115, 38, 18).data;
+    let h = 0;
+    for (let i = 0; i < d.length; i += 3) h = (h * 31 + d[i]) | 0;
+    if (hintWatch.pressed && !hintWatch.shown && hintWatch.last !== null && h !== hintWatch.last)
+        hintWatch.shown = performance.now();
+    hintWatch.last = h;
+    requestAnimationFrame(look);
+})();
+"""
+
 
 class Page:
     def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
@@ -231,6 +251,12 @@ class Page:
 
     def emblem_changes(self):
         return self.js("return emblemWatch.changes")
+
+    def watch_hint(self):
+        self.js(HINT_WATCH)
+
+    def hint_seconds(self):
+        return self.js("return (hintWatch.shown - hintWatch.pressed) / 1000")
 
     def thinking_seconds(self):
         """From the emblem's first change to its last: how long the computer thought."""

@@ -156,12 +156,14 @@ def threads(web, game, closer):
             page.press_row(DIFFICULTY, button=3)
             page.press_row(START)
             page.play("e2e4")
-            page.watch_emblem()
+            page.move_pointer(270, row_y(HINT))
+            page.wait_stable()
+            page.watch_hint()
             page.click(270, row_y(HINT))
             hints.append(page.wait_stable(quiet=1.0))
-            times.append(page.thinking_seconds())
+            times.append(page.hint_seconds())
     near(hints[1], hints[0], "the threaded page's hint")
-    print(f"threads: the depth-7 hint thought {times[0]:.2f} s on one thread, {times[1]:.2f} s "
+    print(f"threads: the depth-7 hint showed after {times[0]:.2f} s on one thread, {times[1]:.2f} s "
           f"with threads ({times[0] / max(times[1], 0.001):.2f} times as fast)")
 
 
