@@ -17,9 +17,9 @@ from PIL import ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Game, row_y  # noqa: E402
-from scenarios import (BACK, DIFFICULTY, EXIT, HINT, RESTART, START, WHITE_MOVES,  # noqa: E402
-                       WHITE_PGN, WHITE_RECORD, check, finish_and_check, key_play,
-                       set_difficulty, until)
+from scenarios import (BACK, DIFFICULTY, EXIT, HINT, RESTART, RULES,  # noqa: E402
+                       START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
+                       finish_and_check, key_play, set_difficulty, until)
 from page import Page  # noqa: E402
 
 LEVELS = 2  # how far the canvas's blending may take a colour
@@ -31,14 +31,16 @@ def near(a, b, what):
 
 
 def screens(web, game, closer):
-    """The menu, a game after the computer's first answer and the end, as the native game,
-    played on a canvas the page shows twice as large."""
+    """The menu, the rules page, a game after the computer's first answer and the end, as
+    the native game shows them, played on a canvas that the page shows twice as large."""
     with Game(game, closer) as native, Page(web) as page:
         check(page.scale() == 2, f"the canvas is shown {page.scale()} times as large, not 2")
         for g in (native, page):
             g.move_pointer(10, 230)
         near(page.wait_stable(), native.wait_stable(), "the menu")
+        near(page.press_row(RULES), native.press_row(RULES), "the rules page")
         for g in (native, page):
+            g.press_row(RULES)
             set_difficulty(g, 2)
             g.press_row(START)
         near(page.play("e2e4"), native.play("e2e4"), "the game after e2-e4")

@@ -10,14 +10,16 @@
 
 namespace {
 
-// A frame of a 60 Hz display: often enough to draw every frame and hear every press, rare
-// enough that a search loses little time to the page.
-constexpr Uint32 breath_ms = 16;
+// A frame of a 60 Hz display, for the animations: every frame drawn, every press heard.
+constexpr Uint32 frame_ms = 16;
+// During a search, whose frames come every 50 ms: each breath costs the search a few
+// milliseconds, and the page stays well within a tenth of a second.
+constexpr Uint32 search_breath_ms = 30;
 Uint32 last_breath = 0;
 
-void breathe() {
+void breathe(Uint32 every) {
     const Uint32 now = SDL_GetTicks();
-    if (now - last_breath < breath_ms) return;
+    if (now - last_breath < every) return;
     emscripten_sleep(0);
     last_breath = SDL_GetTicks();
 }
@@ -28,12 +30,12 @@ void breathe() {
 void catch_quit_signals() {}
 
 void pump_events() {
-    breathe();
+    breathe(frame_ms);
     filter_web_events();
     run_due_timers();
 }
 
 void pump_timers() {
-    breathe();
+    breathe(search_breath_ms);
     run_due_timers();
 }
