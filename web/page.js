@@ -202,8 +202,8 @@ function start() {
         onExit: (code) => {
             keepFiles();
             canvas.style.display = "none";
-            ended.firstChild.textContent =
-                code === 0 || lastError === "" ? "The game has ended." : "The game ended: " + lastError;
+            const why = code === 0 || lastError === "" ? "" : ": " + lastError;
+            ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
             ended.style.display = "flex";
             status.textContent = "Ended (status " + code + ")";
         },

@@ -233,7 +233,8 @@ class Page:
         return self.js("return document.getElementById('record').value")
 
     def ended(self):
-        return self.js("return getComputedStyle(document.getElementById('ended')).display") != "none"
+        shown = "return getComputedStyle(document.getElementById('ended')).display"
+        return self.js(shown) != "none"
 
     def read_file(self, path):
         """A file of the game's storage (relative to its own folder), or None."""

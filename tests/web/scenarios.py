@@ -165,8 +165,8 @@ def threads(web, game, closer):
             hints.append(page.wait_stable(quiet=1.0))
             times.append(page.hint_seconds())
     near(hints[1], hints[0], "the threaded page's hint")
-    print(f"threads: the depth-7 hint showed after {times[0]:.2f} s on one thread, {times[1]:.2f} s "
-          f"with threads ({times[0] / max(times[1], 0.001):.2f} times as fast)")
+    print(f"threads: the depth-7 hint showed after {times[0]:.2f} s on one thread, "
+          f"{times[1]:.2f} s with threads ({times[0] / max(times[1], 0.001):.2f} times as fast)")
 
 
 def nest(page, count):
