@@ -187,6 +187,19 @@ class Page:
             ActionChains(self.driver).send_keys(KEYS[n]).perform()
             time.sleep(0.03)
 
+    def hold_arrow(self, name, seconds):
+        """Holds an arrow key down for that long, with the repeats a browser then sends."""
+        code = {"Left": 37, "Up": 38, "Right": 39, "Down": 40}[name]
+        key = {"key": "Arrow" + name, "code": "Arrow" + name, "windowsVirtualKeyCode": code,
+               "nativeVirtualKeyCode": code}
+        send = lambda kind, repeat: self.driver.execute_cdp_cmd(
+            "Input.dispatchKeyEvent", {"type": kind, "autoRepeat": repeat, **key})
+        send("rawKeyDown", False)
+        for _ in range(int(seconds / 0.033)):  # about 30 repeats a second
+            time.sleep(0.033)
+            send("rawKeyDown", True)
+        send("keyUp", False)
+
     def touch(self, x, y, fingers=1, hold=0.05):
         """Touches the canvas with one or two fingers (the second beside the first) for
         `hold` seconds."""

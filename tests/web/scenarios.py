@@ -147,6 +147,19 @@ def touch(web, game, closer):
         check(not opened, "the context menu opens on the canvas")
 
 
+def held_key(web, game, closer):
+    """A held key acts once, as in the window: the page's repeats are left out."""
+    with Page(web) as page:
+        page.keys("Up", "Return")  # "start", the cursor then on the king
+        page.wait_stable()
+        page.keys("Right")
+        once = page.wait_stable()  # on f1
+        page.keys("Left")
+        page.wait_stable()
+        page.hold_arrow("Right", 1.0)
+        check(page.wait_stable().tobytes() == once.tobytes(), "a held key was repeated")
+
+
 def threads(web, game, closer):
     """The threaded page (cross-origin isolated) gives the one-thread page's hint at depth 7
     after the computer's answer at depth 6."""
@@ -210,7 +223,7 @@ def overflow(web, game, closer):
 
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, deep_hint,
-                                     touch, threads, nesting, overflow)}
+                                     touch, held_key, threads, nesting, overflow)}
 
 
 def main():

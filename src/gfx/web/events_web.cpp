@@ -100,10 +100,12 @@ namespace {
 
 // The page's next event, with the pointer's and the keys' state brought up to it first, as
 // SDL 1.2 has them when its filter sees an event (the browser's SDL_PumpEvents would bring
-// them up to the last event at once). 0 when there is none.
+// them up to the last event at once). A held key's repeats are left out: SDL 1.2 repeats
+// keys only when asked to. 0 when there is none.
 EM_JS(int, next_page_event, (SDL_Event* event), {
     while (SDL.events.length > 0) {
         var e = SDL.events.shift();
+        if (typeof e != "number" && e.type == "keydown" && e.repeat) continue;
         if (typeof e != "number") SDL.handleEvent(e);
         if (SDL.makeCEvent(e, event) !== false) return 1;
     }
