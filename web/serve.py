@@ -10,6 +10,7 @@ free port; the address is printed on the first line."""
 import argparse
 import functools
 import http.server
+import os
 import sys
 
 
@@ -35,6 +36,10 @@ def main():
     p.add_argument("--port", type=int, default=8000)
     p.add_argument("--plain", action="store_true", help="without the isolation headers")
     a = p.parse_args()
+    if not 0 <= a.port <= 65535:
+        p.error(f"no port {a.port}: ports go from 0 to 65535")
+    if not os.path.isdir(a.folder):
+        p.error(f"no folder {a.folder}")
     Handler.isolated = not a.plain
     handler = functools.partial(Handler, directory=a.folder)
     try:
