@@ -83,7 +83,7 @@ def pointer_game(web, game, closer):
 
 def keys_game(web, game, closer):
     """A whole game by keys, kept with --pgn in the browser's storage: still there after
-    the page is loaded again."""
+    the page is loaded again, and offered as a download."""
     with tempfile.TemporaryDirectory() as profile:
         with Page(web, ["--pgn", "games.pgn"], profile=profile) as page:
             page.wait_stable()
@@ -101,8 +101,17 @@ def keys_game(web, game, closer):
             time.sleep(1.5)  # the page writes its storage every second
             page.open(["--pgn", "games.pgn"])
             check(page.read_file("games.pgn") == saved, "the kept game did not stay")
-            check(not page.js("return document.getElementById('download').disabled"),
-                  "no download offered")
+            # What the download button hands the browser to save.
+            page.js("""window.offered = null;
+                       const make = URL.createObjectURL;
+                       URL.createObjectURL = (blob) => {
+                           blob.text().then((t) => { window.offered = t; });
+                           return make(blob);
+                       };""")
+            page.js("document.getElementById('download').click()")
+            page.until(lambda: page.js("return window.offered") is not None, 10,
+                       "no download offered")
+            check(page.js("return window.offered") == saved, "the download is not the kept file")
 
 
 def deep_hint(web, game, closer):
