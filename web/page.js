@@ -18,7 +18,8 @@ const status = document.getElementById("status");
 const screenBox = document.getElementById("screen");
 const ended = document.getElementById("ended");
 const download = document.getElementById("download");
-let canvas = document.getElementById("canvas");
+let canvas = document.getElementById("canvas");  // the game's, drawn on at once
+const view = document.getElementById("view");  // what the player sees: the game's updates
 let game = null;  // the running game's module
 let syncing = false;
 let scaleAsked = 0;  // 0: the largest whole multiple that fits
@@ -46,7 +47,7 @@ function fitCanvas() {
     const below = document.fullscreenElement ? 0 : 120;
     const room = Math.min(window.innerWidth / 320, (window.innerHeight - below) / 240);
     const k = scaleAsked > 0 ? scaleAsked : Math.max(1, Math.floor(room));
-    for (const el of [canvas, ended]) {
+    for (const el of [canvas, view, ended]) {
         el.style.width = 320 * k + "px";
         el.style.height = 240 * k + "px";
     }
@@ -167,11 +168,13 @@ function start() {
     lastError = "";
     freshCanvas();
     ended.style.display = "none";
-    canvas.style.display = "block";
+    canvas.style.display = view.style.display = "block";
+    view.getContext("2d").clearRect(0, 0, view.width, view.height);
     status.textContent = threaded ? "Starting (threads)…" : "Starting…";
     window.GlimmerwickGame({
         arguments: args.slice(),
         canvas: canvas,
+        view: view,
         mainScriptUrlOrBlob: script,
         print: (line) => {
             // The browser's SDL says so when the game ends; the record is the game's own.
@@ -201,7 +204,7 @@ function start() {
         onAbort: (what) => stopped(String(what)),
         onExit: (code) => {
             keepFiles();
-            canvas.style.display = "none";
+            canvas.style.display = view.style.display = "none";
             const why = code === 0 || lastError === "" ? "" : ": " + lastError;
             ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
             ended.style.display = "flex";
@@ -215,7 +218,7 @@ function start() {
 function stopped(why) {
     if (game === null && ended.style.display === "flex") return;
     console.error("The game stopped: " + why);
-    canvas.style.display = "none";
+    canvas.style.display = view.style.display = "none";
     ended.style.display = "flex";
     ended.firstChild.textContent = "The game stopped: " + why;
     status.textContent = "Stopped";

@@ -39,21 +39,19 @@ setInterval(() => {
 }, 5);
 """
 
-# Counts the thinking animation's frames: each change of the emblem's corner of the canvas,
-# looked at every frame the page shows.
-EMBLEM_WATCH = """
-window.emblemWatch = {changes: 0, last: null, first_at: 0, last_at: 0};
-const context = document.getElementById('canvas').getContext('2d', {willReadFrequently: true});
+# Counts the changes of an area of the canvas (x, y, w, h), looked at every frame that the
+# page shows: the frames of an animation that the player sees.
+CHANGE_WATCH = """
+const [x, y, w, h] = arguments;
+const context = document.getElementById('view').getContext('2d');
+const watch = window.changeWatch = {changes: 0, last: null, on: true};
 (function look() {
-    const d = context.getImageData(230, 0, 90, 60).data;
-    let h = 0;
-    for (let i = 0; i < d.length; i += 3) h = (h * 31 + d[i]) | 0;
-    if (emblemWatch.last !== null && h !== emblemWatch.last) {
-        if (emblemWatch.changes++ === 0) emblemWatch.first_at = performance.now();
-        emblemWatch.last_at = performance.now();
-    }
-    emblemWatch.last = h;
-    requestAnimationFrame(look);
+    const d = context.getImageData(x, y, w, h).data;
+    let hash = 0;
+    for (let i = 0; i < d.length; i += 3) hash = (hash * 31 + d[i]) | 0;
+    if (watch.last !== null && hash !== watch.last) watch.changes++;
+    watch.last = hash;
+    if (watch.on) requestAnimationFrame(look);
 })();
 """
 
@@ -61,7 +59,7 @@ const context = document.getElementById('canvas').getContext('2d', {willReadFreq
 # the hint's move is written in: how long the hint took to show.
 HINT_WATCH = """
 const canvas = document.getElementById('canvas');
-const context = canvas.getContext('2d', {willReadFrequently: true});
+const context = document.getElementById('view').getContext('2d');
 window.hintWatch = {pressed: 0, shown: 0, last: null};
 canvas.addEventListener('mousedown', () => {
     if (!hintWatch.pressed) hintWatch.pressed = performance.now();
@@ -148,9 +146,9 @@ class Page:
         """How many screen pixels of the page show one of the game's."""
         return self.js("return arguments[0].getBoundingClientRect().width / 320", self.canvas())
 
-    # What the screen shows.
+    # What the screen shows: the page's view of the game's canvas.
     def shot(self):
-        data = self.js("return document.getElementById('canvas').toDataURL('image/png')")
+        data = self.js("return document.getElementById('view').toDataURL('image/png')")
         return Image.open(io.BytesIO(base64.b64decode(data.split(",", 1)[1]))).convert("RGB")
 
     def wait_drawn(self, timeout=20):
@@ -260,11 +258,13 @@ class Page:
     def longest_stall(self):
         return self.js("return stallWatch.longest")
 
-    def watch_emblem(self):
-        self.js(EMBLEM_WATCH)
+    def watch_changes(self, box):
+        """Counts from now on the changes of an area (x, y, w, h) of the canvas."""
+        self.js("if (window.changeWatch) changeWatch.on = false;")
+        self.js(CHANGE_WATCH, *box)
 
-    def emblem_changes(self):
-        return self.js("return emblemWatch.changes")
+    def changes(self):
+        return self.js("return changeWatch.changes")
 
     def watch_hint(self):
         self.js(HINT_WATCH)
@@ -272,6 +272,3 @@ class Page:
     def hint_seconds(self):
         return self.js("return (hintWatch.shown - hintWatch.pressed) / 1000")
 
-    def thinking_seconds(self):
-        """From the emblem's first change to its last: how long the computer thought."""
-        return self.js("return (emblemWatch.last_at - emblemWatch.first_at) / 1000")

@@ -23,6 +23,8 @@ from scenarios import (BACK, DIFFICULTY, EXIT, HINT, RESTART, RULES,  # noqa: E4
 from page import Page  # noqa: E402
 
 LEVELS = 2  # how far the canvas's blending may take a colour
+EMBLEM = (230, 0, 90, 60)  # where the thinking frames show
+BOARD_AREA = (15, 15, 200, 200)
 
 
 def near(a, b, what):
@@ -123,13 +125,13 @@ def deep_hint(web, game, closer):
         page.watch_stalls()
         page.play("e2e4")
         answer = page.longest_stall()
-        page.watch_emblem()
+        page.watch_changes(EMBLEM)
         page.watch_stalls()
         start = time.time()
         page.click(270, row_y(HINT))
         page.wait_stable(quiet=1.0)
         took = time.time() - start - 1.0
-        stall, frames = page.longest_stall(), page.emblem_changes()
+        stall, frames = page.longest_stall(), page.changes()
         print(f"deep_hint: longest stall {answer:.0f} ms during the answer, {stall:.0f} ms "
               f"during the hint ({took:.2f} s, {frames} changes of the emblem)")
         check(frames >= 2, "the thinking frames did not run")
@@ -154,6 +156,28 @@ def touch(web, game, closer):
         opened = page.js("return arguments[0].dispatchEvent(new MouseEvent('contextmenu',"
                          " {bubbles: true, cancelable: true}))", page.canvas())
         check(not opened, "the context menu opens on the canvas")
+
+
+def motion(web, game, closer):
+    """The slides, the quake and the fade are seen frame by frame: the canvas shows what
+    each update shows, not the drawing between two updates."""
+    with Page(web) as page:
+        set_difficulty(page, 2)
+        page.press_row(START)
+        page.click_square("e2")
+        page.wait_stable()
+        page.watch_changes(BOARD_AREA)
+        page.click_square("e4")
+        page.wait_stable()
+        slides = page.changes()  # the human's slide and the computer's
+        for m in WHITE_MOVES[1:-1]:
+            page.play(m)
+        page.watch_changes(BOARD_AREA)
+        page.play(WHITE_MOVES[-1])  # a capture: slide, quake and fade
+        capture = page.changes()
+        print(f"motion: {slides} frames for two slides, {capture} for a capture")
+        check(slides >= 10, f"two slides showed {slides} frames")
+        check(capture >= 20, f"a capture showed {capture} frames")
 
 
 def held_key(web, game, closer):
@@ -232,7 +256,7 @@ def overflow(web, game, closer):
 
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, deep_hint,
-                                     touch, held_key, threads, nesting, overflow)}
+                                     touch, motion, held_key, threads, nesting, overflow)}
 
 
 def main():

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's SDL with the SDL 1.2 calls the game makes that it lacks or shapes otherwise:
-// the one-argument event filter, event states, a repeating timer whose id is a pointer, and
-// taking events from the queue that the filter fills. Only the web build puts this folder
+// the one-argument event filter, event states, a repeating timer whose id is a pointer,
+// taking events from the queue that the filter fills, and an update that shows the screen
+// (the browser's screen is a canvas that every blit reaches at once, so the page shows a
+// copy of it, made at each update). Only the web build puts this folder
 // before the browser's own SDL headers; the calls are done in gfx (events_web.cpp).
 #ifndef GLIMMERWICK_WEB_SDL_H
 #define GLIMMERWICK_WEB_SDL_H
@@ -25,6 +27,8 @@ glimmerwick_timer_id glimmerwick_add_timer(Uint32 interval, glimmerwick_timer_ca
                                            void* param);
 SDL_bool glimmerwick_remove_timer(glimmerwick_timer_id timer);
 
+void glimmerwick_update_rects(SDL_Surface* screen, int count, SDL_Rect* rects);
+
 #ifdef __cplusplus
 }
 #endif
@@ -37,5 +41,6 @@ SDL_bool glimmerwick_remove_timer(glimmerwick_timer_id timer);
 #define SDL_TimerID glimmerwick_timer_id
 #define SDL_AddTimer glimmerwick_add_timer
 #define SDL_RemoveTimer glimmerwick_remove_timer
+#define SDL_UpdateRects glimmerwick_update_rects
 
 #endif
