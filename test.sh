@@ -2,14 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the normal build, the
 # sanitizer build (AddressSanitizer with its leak check, and UndefinedBehaviorSanitizer), the
-# thread-checking build (ThreadSanitizer), the engine alone, and the device's builds.
+# thread-checking build (ThreadSanitizer), the browser's build in a real browser, the engine
+# alone, and the device's builds.
 set -eu
 cd "$(dirname "$0")"
 ./scripts/setup.sh test
 jobs=$(nproc)
 
 ./scripts/build.sh build
-(cd build && ctest --output-on-failure -j "$jobs")
+(cd build && ctest --output-on-failure -j "$jobs" -LE web)
+
+# The game in the browser: the web build, and its page in a headless Chromium against the
+# native game, one test at a time.
+./scripts/web.sh build-web
+./scripts/build.sh build -DGLIMMERWICK_WEB_DIR="$(pwd)/build-web"
+(cd build && ctest --output-on-failure -L web)
 
 ./scripts/build.sh build-asan -DGLIMMERWICK_SANITIZE=ON -DGLIMMERWICK_BENCH=OFF
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")

@@ -16,7 +16,7 @@ test="$package libgtest-dev libbenchmark-dev libx11-dev fonts-dejavu-core xfonts
 x11-utils xdotool x11-apps imagemagick man-db desktop-file-utils clang libclang-rt-14-dev lintian
 appstream mandoc python3-debian librsvg2-bin strace"
 cross="$test qemu-user"
-web="cmake ninja-build python3 emscripten chromium chromium-driver python3-selenium"
+web="cmake ninja-build python3 python3-pil emscripten nodejs chromium chromium-driver python3-selenium"
 case "${1:-}" in
     play) packages=$play ;;
     package) packages=$package ;;

@@ -81,7 +81,7 @@ int HandleEvents(const SDL_Event* e) {
             bewegung();
             break;
         case SDL_KEYDOWN:
-            taste(e->key.keysym.sym, e->key.keysym.mod);
+            taste(e->key.keysym.sym, static_cast<SDLMod>(e->key.keysym.mod));
             break;
         case SDL_KEYUP:
             taste_los(e->key.keysym.sym);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kopf = "glimmerwick settings ";
 constexpr int version = 1;
-constexpr size_t groesse_max = 4096;
 
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
 std::string spiele_datei;  // where finished games go when --pgn names no file

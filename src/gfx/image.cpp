@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "gfx/files.h"
 #include "gfx/printable.h"
 
 // The install location of the pictures' folder, set by the build from the install prefix.
@@ -34,13 +35,6 @@ const std::array<std::array<char, datapath_size>, path_count> PATH = {{
 
 namespace {
 
-// Why no picture came from one path: what a player can act on.
-const char* open_failure(int err) {
-    if (err == ENOENT || err == ENOTDIR) return "missing";
-    if (err == EACCES || err == EPERM) return "unreadable";
-    return strerror(err);
-}
-
 // What goes between a folder and a name in it: nothing when the folder ends in a slash
 // ("../"), so that no path shown has two.
 const char* separator(const char* dir) {
@@ -53,36 +47,13 @@ struct bound_t {
     int w, h;
 };
 
-// Quiets standard error while the PNG library runs: it prints its own warnings and errors
-// there, and the game's one line says all a player needs.
-struct quiet_stderr_t {
-    int saved = -1;
-    quiet_stderr_t() {
-        fflush(stderr);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) return;
-        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (saved >= 0) dup2(null, STDERR_FILENO);
-        close(null);
-    }
-    ~quiet_stderr_t() {
-        if (saved < 0) return;
-        fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-};
-
 // The size a PNG names in its first 24 bytes, read before anything is decoded: a picture far
 // too large is refused before the memory for it is taken.
-bool png_header(SDL_RWops* rw, unsigned long* w, unsigned long* h) {
-    unsigned char head[24];
-    const int start = SDL_RWtell(rw);
-    const int n = SDL_RWread(rw, head, 1, sizeof head);
-    SDL_RWseek(rw, start, RW_SEEK_SET);
+constexpr int png_head_size = 24;
+
+bool png_size(const unsigned char* head, int n, unsigned long* w, unsigned long* h) {
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n != static_cast<int>(sizeof head) || memcmp(head, signature, sizeof signature) != 0)
-        return false;
+    if (n != png_head_size || memcmp(head, signature, sizeof signature) != 0) return false;
     const auto be32 = [&](int at) {
         return (static_cast<unsigned long>(head[at]) << 24) | (head[at + 1] << 16) |
                (head[at + 2] << 8) | head[at + 3];
@@ -90,6 +61,14 @@ bool png_header(SDL_RWops* rw, unsigned long* w, unsigned long* h) {
     *w = be32(16);
     *h = be32(20);
     return true;
+}
+
+bool png_header(SDL_RWops* rw, unsigned long* w, unsigned long* h) {
+    unsigned char head[png_head_size];
+    const int start = SDL_RWtell(rw);
+    const int n = SDL_RWread(rw, head, 1, sizeof head);
+    SDL_RWseek(rw, start, RW_SEEK_SET);
+    return png_size(head, n, w, h);
 }
 
 // Why a picture of w x h is refused for its bound, or null.
@@ -107,34 +86,13 @@ const char* size_refusal(unsigned long w, unsigned long h, int max_w, int max_h)
 // A picture that is read but refused ends the process.
 SDL_Surface* load_regular_file(const char* path, const char* datafile, bound_t bound,
                                const char** why) {
-    struct stat st;
-    if (stat(path, &st) != 0) {
-        *why = open_failure(errno);
-        return nullptr;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *why = "not a regular file";
-        return nullptr;
-    }
-    // Opened without blocking and checked again, in case the file was swapped meanwhile.
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *why = open_failure(errno);
-        return nullptr;
-    }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *why = "not a regular file";
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FILE* file = fdopen(fd, "rb");
-    if (file == nullptr) {
-        close(fd);
-        *why = "unreadable";
-        return nullptr;
-    }
+    FILE* file = OpenRegularFile(path, 0, why);
+    if (file == nullptr) return nullptr;
+#ifdef __EMSCRIPTEN__
+    const picture_read_t read = ReadPageFile(file, path, bound.w, bound.h);
+#else
     const picture_read_t read = ReadPicture(SDL_RWFromFP(file, 1), bound.w, bound.h);
+#endif
     if (read.refused) refuse_picture(DATAPATH.data(), datafile, read.why);
     *why = read.why;
     return read.pic;
@@ -218,6 +176,29 @@ bool picture_data_usable(const SDL_Surface* pic) {
     return pic->pixels != nullptr && pic->pitch >= pic->w * f->BytesPerPixel;
 }
 
+namespace {
+
+// The checks of a picture decoded: pixels the conversion can read, and a size within bounds.
+void check_decoded(picture_read_t* r, int max_w, int max_h) {
+    r->refused = false;
+    if (r->pic == nullptr) {
+        r->why = "not a picture";
+        return;
+    }
+    if (!picture_data_usable(r->pic)) {
+        r->why = "the picture's pixel data is inconsistent";
+    } else {
+        r->why = size_refusal(r->pic->w, r->pic->h, max_w, max_h);
+    }
+    if (r->why != nullptr) {
+        r->refused = true;
+        SDL_FreeSurface(r->pic);
+        r->pic = nullptr;
+    }
+}
+
+}  // namespace
+
 picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h) {
     picture_read_t r;
     if (rw == nullptr) {
@@ -240,23 +221,26 @@ picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h) {
         r.pic = IMG_LoadPNG_RW(rw);
     }
     SDL_RWclose(rw);
-    r.refused = false;
-    if (r.pic == nullptr) {
-        r.why = "not a picture";
-        return r;
-    }
-    if (!picture_data_usable(r.pic)) {
-        r.why = "the picture's pixel data is inconsistent";
-    } else {
-        r.why = size_refusal(r.pic->w, r.pic->h, max_w, max_h);
-    }
-    if (r.why != nullptr) {
-        r.refused = true;
-        SDL_FreeSurface(r.pic);
-        r.pic = nullptr;
-    }
+    check_decoded(&r, max_w, max_h);
     return r;
 }
+
+#ifdef __EMSCRIPTEN__
+picture_read_t ReadPageFile(FILE* file, const char* path, int max_w, int max_h) {
+    picture_read_t r;
+    unsigned char head[png_head_size];
+    const int n = static_cast<int>(fread(head, 1, sizeof head, file));
+    fclose(file);
+    unsigned long w = 0, h = 0;
+    r.refused = true;
+    r.why = png_size(head, n, &w, &h) ? size_refusal(w, h, max_w, max_h) : "not a PNG picture";
+    if (r.why != nullptr) return r;
+    // The page's pictures were decoded by the browser when it fetched them, kept by path.
+    r.pic = IMG_Load(path);
+    check_decoded(&r, max_w, max_h);
+    return r;
+}
+#endif
 
 void refuse_picture(const char* dir, const char* datafile, const char* why) {
     char shown[4 * datapath_size + 3];

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
 
 #include "gfx/data_folders.h"
 
@@ -45,6 +46,12 @@ struct picture_read_t {
 // game ships is a PNG: the other formats' decoders are never reached. The PNG library's own
 // messages are kept off standard error.
 picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h);
+
+#ifdef __EMSCRIPTEN__
+// The same for a file of the page, whose pictures the browser decodes: the header is read
+// from file, which is closed, and the pixels come from the browser by path.
+picture_read_t ReadPageFile(FILE* file, const char* path, int max_w, int max_h);
+#endif
 
 // Reports a picture that was read but cannot be used, and ends the process with status 2.
 [[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);

@@ -15,3 +15,11 @@ void ask_full_screen_switch();
 // by a signal, once the filter is installed; a switch of the full screen asked meanwhile is
 // made between the two.
 void pump_events();
+
+// Runs the timers that are due where there is no timer thread to run them (the browser),
+// and lets the page draw and take input during a long computation; nothing natively.
+#ifdef __EMSCRIPTEN__
+void pump_timers();
+#else
+inline void pump_timers() {}
+#endif

@@ -7,6 +7,9 @@
 
 #include "gfx/pump.h"
 #include "gfx/screen_fit.h"
+#ifdef __EMSCRIPTEN__
+#include "gfx/web/page.h"
+#endif
 
 const char* window_class = nullptr;
 const char* window_icon = nullptr;
@@ -63,8 +66,8 @@ screen_facts_t facts{};
 int scale_asked = 0;  // as display_scale was before init_SDL
 int full_now = 0;
 
-// Tells once why an asked scale is not the one opened.
-void say_cut(int full, int s) {
+// Tells once why an asked scale is not the one opened (a page has no screen to cut it to).
+[[maybe_unused]] void say_cut(int full, int s) {
     if (scale_asked <= 0 || s >= scale_asked) return;
     fprintf(stderr, "--scale %d: a %dx%d %s does not fit the %dx%d screen; scale %d instead\n",
             scale_asked, screen_width * scale_asked, screen_height * scale_asked,
@@ -103,12 +106,21 @@ void init_SDL(int fullscreen) {
     }
     if (window_icon != nullptr) SetWindowIcon(window_icon);
 
+#ifdef __EMSCRIPTEN__
+    // The page blows the canvas up itself and gives the pointer in the canvas's pixels.
+    const int page = display_scale;
+    display_scale = 1;
+    Display = SDL_SetVideoMode(screen_width, screen_height, 0, fullscreen ? SDL_FULLSCREEN : 0);
+    if (Display == nullptr) ComplainAndExit();
+    page_scale(page);  // after the mode, which sets the canvas's size of its own
+#else
     scale_asked = display_scale;
     full_now = fullscreen;
     Display = set_mode(fullscreen, &display_scale);
     if (Display == nullptr) ComplainAndExit();
     say_cut(fullscreen, display_scale);
     ShowWindowIcon();
+#endif
     Screen = display_scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
 

@@ -65,5 +65,6 @@ void denken_endet() {
 }
 
 void denken_laeuft() {
+    pump_timers();
     if (denkt && bild_faellig.exchange(false)) denk_bild();
 }

@@ -4,11 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <array>
 
+#include "gfx/files.h"
 #include "sound/sound.h"
 
 namespace {
@@ -17,28 +16,10 @@ std::array<Mix_Chunk*, static_cast<int>(klang_t::count)> chunks = {};
 bool device_ready = false;
 int bytes_per_ms = 0;  // of the format the device mixes in
 
-// The sound systems SDL tries (ALSA, PulseAudio) write their own complaints on standard
-// error while they look for a device; what the game says instead is one line. Standard
-// error is sent to /dev/null meanwhile: at start-up, when no other thread writes.
-struct quiet_stderr_t {
-    int saved = -1;
-    quiet_stderr_t() {
-        fflush(stderr);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) return;
-        saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (saved >= 0) dup2(null, STDERR_FILENO);
-        close(null);
-    }
-    ~quiet_stderr_t() {
-        if (saved < 0) return;
-        fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-};
-
-// Starts the audio and opens the device in the mixing format.
+// Starts the audio and opens the device in the mixing format. The sound systems SDL tries
+// (ALSA, PulseAudio) write their own complaints on standard error while they look for a
+// device; what the game says instead is one line, so standard error is quiet meanwhile (at
+// start-up, when no other thread writes).
 bool open_quietly(const char** why) {
     const quiet_stderr_t quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/files.h"
 #include "sound/device.h"
 
 const char* const klang_datei[static_cast<int>(klang_t::count)] = {
@@ -26,34 +23,6 @@ std::atomic<int> an{0};
 std::atomic<int> stumm{0};
 bool stop_at_exit = false;
 
-// Opens path for reading if it is a regular file no larger than the bound: a FIFO or a
-// device could block or answer for ever. Null with why otherwise.
-FILE* open_sound_file(const char* path, const char** why) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st;
-    if (fd < 0) {
-        *why = errno == ENOENT || errno == ENOTDIR ? "missing" : strerror(errno);
-        return nullptr;
-    }
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *why = "not a regular file";
-        return nullptr;
-    }
-    if (st.st_size > klang_bytes_max) {
-        close(fd);
-        *why = "too long";
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FILE* file = fdopen(fd, "rb");
-    if (file == nullptr) {
-        close(fd);
-        *why = "unreadable";
-    }
-    return file;
-}
-
 // Loads every sound; the first that fails is named on standard error.
 bool load_all(const char* data_folder) {
     for (int i = 0; i < static_cast<int>(klang_t::count); i++) {
@@ -61,7 +30,7 @@ bool load_all(const char* data_folder) {
         const char* why = "path too long";
         const int n = snprintf(path, sizeof path, "%s/sfx/%s", data_folder, klang_datei[i]);
         FILE* file = nullptr;
-        if (n >= 0 && static_cast<size_t>(n) < sizeof path) file = open_sound_file(path, &why);
+        if (n >= 0 && static_cast<size_t>(n) < sizeof path) file = OpenRegularFile(path, klang_bytes_max, &why);
         if (file == nullptr || !device_load(i, file, klang_ms_max, &why)) {
             fprintf(stderr, "No sound: %s: %s\n", path, why);
             return false;

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a file includes a header of a higher layer.
 
-The layers, bottom up: engine; gfx, font and sound beside each other; gui; game. A file under
-src/L, tests/L, tools/L or bench/L belongs to layer L and may include only headers of its own
-layer or of the layers below it. The engine includes nothing but the standard library.
+The layers, bottom up: engine; gfx and font beside each other; sound, on gfx's files; gui;
+game. A file under src/L, tests/L, tools/L or bench/L belongs to layer L and may include only
+headers of its own layer or of the layers below it. The engine includes nothing but the standard library.
 
     check_layers.py ROOT      checks the tree at ROOT
     check_layers.py --self    shows on a scratch tree that an upward include is caught
@@ -18,7 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from source_tree import source_files  # noqa: E402
 
-RANK = {"engine": 0, "gfx": 1, "font": 1, "sound": 1, "gui": 2, "game": 3}
+RANK = {"engine": 0, "gfx": 1, "font": 1, "sound": 2, "gui": 3, "game": 4}
 TREES = ("src", "tests", "tools", "bench")
 # Where quoted includes are looked for besides the including file's own folder.
 INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
@@ -84,7 +84,7 @@ def self_check():
         write("src/gui/b/CMakeCache.txt", "")
         write("src/gui/b/CMakeFiles/CompilerIdCXX/CMakeCXXCompilerId.cpp", '#include "game/x.h"\n')
         write("src/game/x.h", "\n")
-        write("src/sound/sound.cpp", '#include "font/font.h"\n')
+        write("src/sound/sound.cpp", '#include "gui/panel.h"\n')
         got = faults(root)
         if len(got) != 4:
             return "expected 4 faults, found: " + "; ".join(got)

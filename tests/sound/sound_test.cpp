@@ -93,7 +93,7 @@ TEST_F(Sound, EveryFaultLeavesTheGameSilentWithOneLine) {
          "/sfx/warning.wav: not a sound"},
         {"unreadable",
          [](const fs::path& sfx) { fs::permissions(sfx / "press.wav", fs::perms::none); },
-         "/sfx/press.wav: Permission denied"},
+         "/sfx/press.wav: unreadable"},
     };
     for (const fall& f : faelle) {
         SetUp();

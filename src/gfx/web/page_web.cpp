@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gfx/web/page.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+// The page's own script (web/page.js) sizes the canvas; a page without it ignores this.
+EM_JS(void, tell_page_scale, (int scale), {
+    if (Module["setScale"]) Module["setScale"](scale);
+});
+
+void page_scale(int scale) { tell_page_scale(scale > 1 ? scale : 0); }
+
+// Copies an area of SDL's canvas, which every blit reaches at once, to the canvas that the
+// page shows: the player sees what an update shows, as in a window, not the drawing
+// between two updates. SDL's canvas lies over it, invisible, and takes the pointer.
+EM_JS(void, show_area, (int x, int y, int w, int h), {
+    var view = Module["view"];
+    if (view) view.getContext("2d").drawImage(Module["canvas"], x, y, w, h, x, y, w, h);
+});
+
+extern "C" void glimmerwick_update_rects(SDL_Surface* /*screen*/, int count, SDL_Rect* rects) {
+    for (int i = 0; i < count; i++) {
+        const SDL_Rect& r = rects[i];
+        if (r.w > 0 && r.h > 0) show_area(r.x, r.y, r.w, r.h);
+    }
+}

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The game's page in a real browser against the native game.
+
+usage: scenarios.py NAME WEB_DIR GAME WM_CLOSE
+WEB_DIR is the web build's folder (scripts/web.sh), GAME and WM_CLOSE the native game and
+the X harness's closer, whose screens and records the page's must match. The canvas may
+blend a colour up to 2 levels away from the native one."""
+
+import os
+import re
+import sys
+import tempfile
+import time
+
+from PIL import ImageChops
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from harness import Game, row_y  # noqa: E402
+from scenarios import (BACK, DIFFICULTY, EXIT, HINT, RESTART, RULES,  # noqa: E402
+                       START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
+                       finish_and_check, key_play, set_difficulty, until)
+from page import Page  # noqa: E402
+
+LEVELS = 2  # how far the canvas's blending may take a colour
+EMBLEM = (230, 0, 90, 60)  # where the thinking frames show
+BOARD_AREA = (15, 15, 200, 200)
+
+
+def near(a, b, what):
+    worst = max(hi for _, hi in ImageChops.difference(a, b).getextrema())
+    check(worst <= LEVELS, f"{what}: the page differs from the native game by {worst} levels")
+
+
+def screens(web, game, closer):
+    """The menu, the rules page, a game after the computer's first answer and the end, as
+    the native game shows them, played on a canvas that the page shows twice as large."""
+    with Game(game, closer) as native, Page(web) as page:
+        check(page.scale() == 2, f"the canvas is shown {page.scale()} times as large, not 2")
+        for g in (native, page):
+            g.move_pointer(10, 230)
+        near(page.wait_stable(), native.wait_stable(), "the menu")
+        near(page.press_row(RULES), native.press_row(RULES), "the rules page")
+        for g in (native, page):
+            g.press_row(RULES)
+            set_difficulty(g, 2)
+            g.press_row(START)
+        near(page.play("e2e4"), native.play("e2e4"), "the game after e2-e4")
+        ends = [finish_and_check(g, WHITE_MOVES[1:], WHITE_RECORD) for g in (native, page)]
+        near(ends[1], ends[0], "the end of the game")
+
+
+def exit_and_again(page):
+    """"exit" leaves the page saying that the game has ended; it starts again in place."""
+    page.click(270, row_y(EXIT))
+    page.until(page.ended, 20, "exit did not end the game")
+    check("status 0" in page.status(), "exit ended with " + page.status())
+    page.js("document.getElementById('again').click()")
+    page.until(lambda: page.status().startswith("Playing"), 30, "the game did not start again")
+    page.wait_drawn()
+
+
+def bad_switch(web, game, closer):
+    """A switch without a usable value ends the game with the native line, on the page."""
+    with Page(web, ["--scale", "10"], wait=False) as page:
+        page.until(page.ended, 30, "the game did not end")
+        said = page.js("return document.getElementById('ended').firstChild.textContent")
+        want = "The game ended: The switch --scale needs auto or a number from 1 to 9"
+        check(said == want, "the page says: " + said)
+        check("status 2" in page.status(), "the page says: " + page.status())
+
+
+def pointer_game(web, game, closer):
+    """A whole game by pointer, the record in the page; exit, and a new game in place."""
+    with Page(web) as page:
+        set_difficulty(page, 2)
+        page.press_row(START)
+        finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+        page.press_row(6)  # back to the menu
+        exit_and_again(page)
+        set_difficulty(page, 2)
+        page.press_row(START)
+        page.play("e2e4")
+
+
+def keys_game(web, game, closer):
+    """A whole game by keys, kept with --pgn in the browser's storage: still there after
+    the page is loaded again, and offered as a download."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, ["--pgn", "games.pgn"], profile=profile) as page:
+            page.wait_stable()
+            page.keys("Up")  # the cursor on "start"
+            page.keys("Up", "Up", "Up", "Return", "Return", "Down", "Down", "Down")
+            page.keys("KP_Enter")  # start, at difficulty 2, the cursor on the king
+            page.wait_stable()
+            for m in WHITE_MOVES:
+                key_play(page, m)
+            check(until(lambda: "white wins" in page.output(), 30), "no result")
+            check(page.output() == WHITE_RECORD, "record differs:\n" + page.output())
+            saved = page.read_file("games.pgn") or ""
+            check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
+                  "saved game differs:\n" + saved)
+            time.sleep(1.5)  # the page writes its storage every second
+            page.open(["--pgn", "games.pgn"])
+            check(page.read_file("games.pgn") == saved, "the kept game did not stay")
+            # What the download button hands the browser to save.
+            page.js("""window.offered = null;
+                       const make = URL.createObjectURL;
+                       URL.createObjectURL = (blob) => {
+                           blob.text().then((t) => { window.offered = t; });
+                           return make(blob);
+                       };""")
+            page.js("document.getElementById('download').click()")
+            page.until(lambda: page.js("return window.offered") is not None, 10,
+                       "no download offered")
+            check(page.js("return window.offered") == saved, "the download is not the kept file")
+
+
+def deep_hint(web, game, closer):
+    """The computer's move at difficulty 6 and a depth-7 hint after it keep the page alive:
+    the thinking frames run and the page's own loop never waits 100 ms."""
+    with Page(web) as page:
+        page.press_row(DIFFICULTY, button=3)  # 0 down to 6
+        page.press_row(START)
+        page.watch_stalls()
+        page.play("e2e4")
+        answer = page.longest_stall()
+        page.watch_changes(EMBLEM)
+        page.watch_stalls()
+        start = time.time()
+        page.click(270, row_y(HINT))
+        page.wait_stable(quiet=1.0)
+        took = time.time() - start - 1.0
+        stall, frames = page.longest_stall(), page.changes()
+        print(f"deep_hint: longest stall {answer:.0f} ms during the answer, {stall:.0f} ms "
+              f"during the hint ({took:.2f} s, {frames} changes of the emblem)")
+        check(frames >= 2, "the thinking frames did not run")
+        check(max(answer, stall) < 100, f"the page stalled for {max(answer, stall):.0f} ms")
+
+
+def touch(web, game, closer):
+    """A tap is a left press, a long press and a two-finger tap right presses; the context
+    menu does not open on the canvas."""
+    with Page(web) as page:
+        page.move_pointer(270, row_y(DIFFICULTY))
+        zero = page.wait_stable()  # difficulty 0, its button lit
+        page.touch(270, row_y(DIFFICULTY))
+        one = page.wait_stable()
+        check(one.tobytes() != zero.tobytes(), "a tap did nothing")
+        page.touch(270, row_y(DIFFICULTY), hold=0.8)
+        check(page.wait_stable().tobytes() == zero.tobytes(), "a long press was no right press")
+        page.touch(270, row_y(DIFFICULTY))
+        check(page.wait_stable().tobytes() == one.tobytes(), "the second tap did otherwise")
+        page.touch(270, row_y(DIFFICULTY), fingers=2)
+        check(page.wait_stable().tobytes() == zero.tobytes(), "two fingers were no right press")
+        opened = page.js("return arguments[0].dispatchEvent(new MouseEvent('contextmenu',"
+                         " {bubbles: true, cancelable: true}))", page.canvas())
+        check(not opened, "the context menu opens on the canvas")
+
+
+def motion(web, game, closer):
+    """The slides, the quake and the fade are seen frame by frame: the canvas shows what
+    each update shows, not the drawing between two updates."""
+    with Page(web) as page:
+        set_difficulty(page, 2)
+        page.press_row(START)
+        page.click_square("e2")
+        page.wait_stable()
+        page.watch_changes(BOARD_AREA)
+        page.click_square("e4")
+        page.wait_stable()
+        slides = page.changes()  # the human's slide and the computer's
+        for m in WHITE_MOVES[1:-1]:
+            page.play(m)
+        page.watch_changes(BOARD_AREA)
+        page.play(WHITE_MOVES[-1])  # a capture: slide, quake and fade
+        capture = page.changes()
+        print(f"motion: {slides} frames for two slides, {capture} for a capture")
+        check(slides >= 10, f"two slides showed {slides} frames")
+        check(capture >= 20, f"a capture showed {capture} frames")
+
+
+def held_key(web, game, closer):
+    """A held key acts once, as in the window: the page's repeats are left out."""
+    with Page(web) as page:
+        page.keys("Up", "Return")  # "start", the cursor then on the king
+        page.wait_stable()
+        page.keys("Right")
+        once = page.wait_stable()  # on f1
+        page.keys("Left")
+        page.wait_stable()
+        page.hold_arrow("Right", 1.0)
+        check(page.wait_stable().tobytes() == once.tobytes(), "a held key was repeated")
+
+
+def threads(web, game, closer):
+    """The threaded page (cross-origin isolated) gives the one-thread page's hint at depth 7
+    after the computer's answer at depth 6."""
+    hints, times = [], []
+    for build in ("one", None):
+        with Page(web, isolated=True, build=build) as page:
+            want = "Playing" if build else "Playing (threads)"
+            check(page.status() == want, f"the page says {page.status()!r}")
+            page.press_row(DIFFICULTY, button=3)
+            page.press_row(START)
+            page.play("e2e4")
+            page.move_pointer(270, row_y(HINT))
+            page.wait_stable()
+            page.watch_hint()
+            page.click(270, row_y(HINT))
+            hints.append(page.wait_stable(quiet=1.0))
+            times.append(page.hint_seconds())
+    near(hints[1], hints[0], "the threaded page's hint")
+    print(f"threads: the depth-7 hint showed after {times[0]:.2f} s on one thread, "
+          f"{times[1]:.2f} s with threads ({times[0] / max(times[1], 0.001):.2f} times as fast)")
+
+
+def nest(page, count):
+    """count nested games: a take-back, then restarts in bursts."""
+    page.play("e2e4")
+    page.press_row(BACK)
+    for done in range(1, count, 100):
+        page.burst(270, row_y(RESTART), min(100, count - done))
+        page.wait_stable(quiet=0.2)
+        if page.ended():
+            return done
+    return count
+
+
+def nesting(web, game, closer):
+    """A thousand nested games (restart and take-back) in one page, then a whole game."""
+    count = int(os.environ.get("GLIMMERWICK_NESTING", "1000"))
+    with Page(web) as page:
+        set_difficulty(page, 2)
+        page.press_row(START)
+        check(nest(page, count) == count, "the page stopped: " + page.status())
+        finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+    print(f"nesting: {count} nested games")
+
+
+def overflow(web, game, closer):
+    """Games nested until the browser's stack is exhausted: the page says that the game
+    stopped, and a new one starts in place."""
+    with Page(web) as page:
+        page.press_row(START)
+        reached = nest(page, 20000)
+        check(page.ended(), "20000 nested games and no overflow: the test should nest more")
+        said = page.js("return document.getElementById('ended').firstChild.textContent")
+        check(said.startswith("The game stopped: "), "the page says: " + said)
+        page.js("document.getElementById('again').click()")
+        page.until(lambda: page.status().startswith("Playing"), 30, "no new game")
+        set_difficulty(page, 2)
+        page.press_row(START)
+        finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+    print(f"overflow: stopped after about {reached} nested games ({said})")
+
+
+SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, deep_hint,
+                                     touch, motion, held_key, threads, nesting, overflow)}
+
+
+def main():
+    if len(sys.argv) != 5 or sys.argv[1] not in SCENARIOS:
+        print("usage: scenarios.py NAME WEB_DIR GAME WM_CLOSE; NAME one of " +
+              ", ".join(SCENARIOS), file=sys.stderr)
+        return 2
+    name, web, game, closer = sys.argv[1:]
+    if not os.path.isfile(os.path.join(web, "glimmerwick.html")):
+        print(f"{web}: no web build there (scripts/web.sh builds it)", file=sys.stderr)
+        return 2
+    SCENARIOS[name](web, game, closer)
+    print(f"{name}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the game in the page: its arguments from the address (each arg= one argument), the
+// threaded build when the page is cross-origin isolated, the record in the text area and
+// the console, the canvas blown up by whole multiples, touches turned into presses, the
+// games kept in the browser's storage, and a new game without reloading after "exit".
+"use strict";
+
+const params = new URLSearchParams(location.search);
+const args = params.getAll("arg");
+// The threads need shared memory, which only a cross-origin isolated page has; build=one
+// asks for the one-thread build anyway.
+const threaded = self.crossOriginIsolated === true && params.get("build") !== "one";
+const script = threaded ? "glimmerwick-threads.js" : "glimmerwick.js";
+const savesDir = "/saves";  // the browser's persistent storage, the game's own folder
+
+const record = document.getElementById("record");
+const status = document.getElementById("status");
+const screenBox = document.getElementById("screen");
+const ended = document.getElementById("ended");
+const download = document.getElementById("download");
+let canvas = document.getElementById("canvas");  // the game's, drawn on at once
+const view = document.getElementById("view");  // what the player sees: the game's updates
+let game = null;  // the running game's module
+let syncing = false;
+let scaleAsked = 0;  // 0: the largest whole multiple that fits
+let lastError = "";  // the game's last message: why it ended, when it had to
+
+// The value given to a switch, as "NAME VALUE" or "NAME=VALUE", or null.
+function switchValue(list, name) {
+    for (let i = 0; i < list.length; i++) {
+        if (list[i] === name) return i + 1 < list.length ? list[i + 1] : null;
+        if (list[i].startsWith(name + "=")) return list[i].slice(name.length + 1);
+    }
+    return null;
+}
+
+const pgnFile = switchValue(args, "--pgn");
+
+function show(text) {
+    record.value += text + "\n";
+    record.scrollTop = record.scrollHeight;
+}
+
+// Whole multiples only, so that every pixel stays a sharp square; on the full screen the
+// controls are out of sight.
+function fitCanvas() {
+    const below = document.fullscreenElement ? 0 : 120;
+    const room = Math.min(window.innerWidth / 320, (window.innerHeight - below) / 240);
+    const k = scaleAsked > 0 ? scaleAsked : Math.max(1, Math.floor(room));
+    for (const el of [canvas, view, ended]) {
+        el.style.width = 320 * k + "px";
+        el.style.height = 240 * k + "px";
+    }
+}
+window.addEventListener("resize", fitCanvas);
+
+// A page may only take the full screen when the player does something: --fullscreen asks
+// for it at the first press or key.
+const fullscreen = args.some((a) => a === "--fullscreen" || a === "-f");
+function takeFullscreen() {
+    if (!fullscreen || document.fullscreenElement || !screenBox.requestFullscreen) return;
+    screenBox.requestFullscreen().catch(() => {});
+}
+for (const type of ["pointerdown", "keydown"]) {
+    document.addEventListener(type, takeFullscreen, { capture: true });
+}
+
+// A tap is a left press; a long press or a two-finger tap is a right press. They reach the
+// game as the mouse's presses at the first finger's place.
+const longPressMs = 500;
+let touch = null;
+function press(button, x, y) {
+    const at = { clientX: x, clientY: y, button: button, bubbles: true };
+    canvas.dispatchEvent(new MouseEvent("mousemove", at));
+    canvas.dispatchEvent(new MouseEvent("mousedown", at));
+    canvas.dispatchEvent(new MouseEvent("mouseup", at));
+}
+screenBox.addEventListener("touchstart", (e) => {
+    e.preventDefault();
+    e.stopPropagation();
+    if (touch === null) {
+        const t = e.touches[0];
+        touch = { x: t.clientX, y: t.clientY, fingers: 0, done: false };
+        touch.timer = setTimeout(() => {
+            touch.done = true;
+            press(2, touch.x, touch.y);
+        }, longPressMs);
+    }
+    touch.fingers = Math.max(touch.fingers, e.touches.length);
+}, { capture: true, passive: false });
+for (const type of ["touchmove", "touchcancel"]) {
+    screenBox.addEventListener(type, (e) => {
+        e.preventDefault();
+        e.stopPropagation();
+    }, { capture: true, passive: false });
+}
+screenBox.addEventListener("touchend", (e) => {
+    e.preventDefault();
+    e.stopPropagation();
+    if (touch === null || e.touches.length > 0) return;
+    clearTimeout(touch.timer);
+    if (!touch.done) press(touch.fingers >= 2 ? 2 : 0, touch.x, touch.y);
+    touch = null;
+}, { capture: true, passive: false });
+screenBox.addEventListener("contextmenu", (e) => e.preventDefault());
+
+// Writes the kept games to the browser's storage.
+function keepFiles() {
+    if (game === null || syncing) return;
+    syncing = true;
+    game.FS.syncfs(false, () => { syncing = false; });
+}
+setInterval(keepFiles, 1000);
+
+download.addEventListener("click", () => {
+    let text;
+    try {
+        text = game.FS.readFile(pgnFile, { encoding: "utf8" });
+    } catch (e) {
+        status.textContent = "No game has been kept yet.";
+        return;
+    }
+    const a = document.createElement("a");
+    a.href = URL.createObjectURL(new Blob([text], { type: "application/x-chess-pgn" }));
+    a.download = pgnFile.replace(/^.*\//, "") || "games.pgn";
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+});
+
+// Page controls that change the game's arguments start the page again with them.
+function restartWith(list) {
+    const p = new URLSearchParams(location.search);
+    p.delete("arg");
+    for (const a of list) p.append("arg", a);
+    location.search = p.toString();
+}
+function withoutSwitch(list, name) {
+    const out = [];
+    for (let i = 0; i < list.length; i++) {
+        if (list[i] === name) i++;
+        else if (!list[i].startsWith(name + "=")) out.push(list[i]);
+    }
+    return out;
+}
+const scaleSelect = document.getElementById("scale");
+scaleSelect.value = String(Number(switchValue(args, "--scale")) || 0);
+scaleSelect.addEventListener("change", () => {
+    const rest = withoutSwitch(args, "--scale");
+    restartWith(scaleSelect.value === "0" ? rest : rest.concat(["--scale", scaleSelect.value]));
+});
+const keep = document.getElementById("keep");
+keep.checked = pgnFile !== null;
+keep.addEventListener("change", () => {
+    const rest = withoutSwitch(args, "--pgn");
+    restartWith(keep.checked ? rest.concat(["--pgn", "games.pgn"]) : rest);
+});
+download.disabled = pgnFile === null;
+
+// A fresh canvas for every game, so that an ended game's handlers hear nothing.
+function freshCanvas() {
+    const c = canvas.cloneNode(false);
+    canvas.replaceWith(c);
+    canvas = c;
+    fitCanvas();
+}
+
+function start() {
+    lastError = "";
+    freshCanvas();
+    ended.style.display = "none";
+    canvas.style.display = view.style.display = "block";
+    view.getContext("2d").clearRect(0, 0, view.width, view.height);
+    status.textContent = threaded ? "Starting (threads)…" : "Starting…";
+    window.GlimmerwickGame({
+        arguments: args.slice(),
+        canvas: canvas,
+        view: view,
+        mainScriptUrlOrBlob: script,
+        print: (line) => {
+            // The browser's SDL says so when the game ends; the record is the game's own.
+            if (line === "SDL_Quit called (and ignored)") return;
+            show(line);
+            console.log(line);
+        },
+        printErr: (line) => {
+            lastError = line;
+            console.error(line);
+        },
+        setScale: (k) => { scaleAsked = k; fitCanvas(); },
+        preRun: [(m) => {
+            m.FS.mkdir(savesDir);
+            m.FS.mount(m.IDBFS, {}, savesDir);
+            m.FS.chdir(savesDir);
+            m.addRunDependency("saves");
+            m.FS.syncfs(true, (err) => {
+                if (err) console.error("The kept games could not be read: " + err);
+                m.removeRunDependency("saves");
+            });
+        }],
+        onRuntimeInitialized: () => {
+            status.textContent = threaded ? "Playing (threads)" : "Playing";
+            canvas.focus();
+        },
+        onAbort: (what) => stopped(String(what)),
+        onExit: (code) => {
+            keepFiles();
+            canvas.style.display = view.style.display = "none";
+            const why = code === 0 || lastError === "" ? "" : ": " + lastError;
+            ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
+            ended.style.display = "flex";
+            status.textContent = "Ended (status " + code + ")";
+        },
+    }).then((m) => { game = m; });
+}
+
+// A game that fails (the browser's stack is smaller than a desktop's: a few thousand games
+// started inside one another exhaust it) stops with a message, and can start again.
+function stopped(why) {
+    if (game === null && ended.style.display === "flex") return;
+    console.error("The game stopped: " + why);
+    canvas.style.display = view.style.display = "none";
+    ended.style.display = "flex";
+    ended.firstChild.textContent = "The game stopped: " + why;
+    status.textContent = "Stopped";
+}
+window.addEventListener("error", (e) => stopped(String(e.message)));
+
+document.getElementById("again").addEventListener("click", start);
+const loader = document.createElement("script");
+loader.src = script;
+loader.onload = start;
+loader.onerror = () => { status.textContent = "Could not load " + script; };
+document.head.appendChild(loader);
