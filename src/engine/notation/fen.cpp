@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fen.h"
+#include "engine/notation/fen.h"
 
 #include "engine/board.h"
 #include "engine/text_buffer.h"
-#include "letters.h"
-#include "quote.h"
+#include "engine/notation/letters.h"
+#include "engine/notation/quote.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "move_text.h"
+#include "engine/notation/move_text.h"
 
 #include <cstdio>
 
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
-#include "letters.h"
+#include "engine/notation/letters.h"
 
 void zuglesbar_func(const zug_t* zug_p, farbname_t seite, const brett_t* brett_p,
                     zug_lesbar_t* zuglesbar) {

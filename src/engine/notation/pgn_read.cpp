@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pgn.h"
+#include "engine/notation/pgn.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,9 +10,9 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "fen.h"
-#include "quote.h"
-#include "san.h"
+#include "engine/notation/fen.h"
+#include "engine/notation/quote.h"
+#include "engine/notation/san.h"
 
 namespace {
 

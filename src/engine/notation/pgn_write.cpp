@@ -3,9 +3,9 @@
 
 #include "engine/apply.h"
 #include "engine/board.h"
-#include "fen.h"
-#include "pgn.h"
-#include "san.h"
+#include "engine/notation/fen.h"
+#include "engine/notation/pgn.h"
+#include "engine/notation/san.h"
 
 namespace {
 

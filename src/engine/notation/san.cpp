@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "san.h"
+#include "engine/notation/san.h"
 
 #include <cstdlib>
 
@@ -8,7 +8,7 @@
 #include "engine/check.h"
 #include "engine/movegen.h"
 #include "engine/text_buffer.h"
-#include "letters.h"
+#include "engine/notation/letters.h"
 
 namespace {
 
