@@ -738,6 +738,48 @@ def f11(game, closer, shots):
         close_and_expect_zero(g)
 
 
+# A position whose hint at difficulty 6 (seven plies) keeps the computer thinking a while.
+CORNER = "b1rn1rnk/1pq1pp2/2p3pp/p3P2B/1R6/P3N1PN/5P1P/Q6K w"
+
+
+def f11_in_search(game, closer, shots):
+    """F11 while the computer works out a hint on one core: the switch is made by the
+    search's own pump, the hint it finds is the one the search finds without it, and the game
+    goes on in the full screen."""
+    with Game(game, closer, ["--windowed", "--scale", "auto", "--fen", CORNER],
+              screen=(1024, 768), prefix=("taskset", "-c", "0")) as g:
+        g.scale = 3
+        g.wait_stable()
+        set_difficulty(g, 6)
+        g.press_row(START)
+        before = g.wait_stable()
+        start = time.monotonic()
+        subprocess.run(["xdotool", "mousemove", *g.at(270, row_y(HINT)), "click", "1",
+                        "sleep", "0.1", "key", "F11"], env=g.env, check=True, timeout=20)
+        full_at = hint_at = None
+        while time.monotonic() - start < 20 and hint_at is None:
+            root = g.root_shot()
+            now = time.monotonic() - start
+            # The full screen's picture is centred: the screen's corner is black.
+            if full_at is None and root.getpixel((5, 5))[:3] == (0, 0, 0):
+                full_at = now
+                g.full_screen(3)
+            if full_at is not None and not same(g.shot(), before, (290, 110, 320, 125)):
+                hint_at = now
+        check(full_at is not None and hint_at is not None, "no full screen or no hint")
+        print(f"full screen after {full_at:.2f} s, the hint after {hint_at:.2f} s"
+              f" ({'during' if full_at < hint_at else 'after'} the search)")
+        g.wait_stable()
+        check(blown_up_and_centred(g, g.shot()), "the hint is not shown whole on the full screen")
+        # The search's answer is the bench's for this position: the rook takes on b7.
+        g.click_square("b7")
+        g.wait_stable()
+        check(printed(g) == "" and not same(g.shot(), before), "the hint's move was not played")
+        if shots:
+            g.root_shot().save(f"{shots}/f11-in-search.png")
+        close_and_expect_zero(g)
+
+
 def letters(g, shots):
     """Every command by its letter, and a whole game with keys alone."""
     menu = g.wait_stable()
@@ -977,7 +1019,7 @@ def main():
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
-    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11"):
+    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search"):
         globals()[name](game, closer, shots)
     else:
         args, scale = SETUP.get(name, (["--windowed"], 1))
