@@ -39,17 +39,6 @@ bool zahl_lesen(const std::string& text, int lo, int hi, int* z) {
     return true;
 }
 
-// The version in a kept file's first line "glimmerwick KIND N": 0 when it is not one.
-int version_lesen(const std::string& zeile, const std::string& vorne) {
-    if (zeile.compare(0, vorne.size(), vorne) != 0 || zeile.size() == vorne.size()) return 0;
-    int v = 0;
-    for (size_t i = vorne.size(); i < zeile.size(); i++) {
-        if (zeile[i] < '0' || zeile[i] > '9' || v > 100000) return 0;
-        v = v * 10 + (zeile[i] - '0');
-    }
-    return v;
-}
-
 // The header's fields, read from "NAME VALUE" lines.
 bool kopf_feld(const std::string& name, const std::string& wert, spieler_t* s) {
     if (name == "human") return farbe_lesen(wert, &s->mensch_farbe);
@@ -84,6 +73,17 @@ std::string geschrieben_datei;
 bool gesperrt = false;  // a write failed: the game goes on without keeping
 
 }  // namespace
+
+int version_lesen(const std::string& zeile, const std::string& vorne) {
+    if (zeile.compare(0, vorne.size(), vorne) != 0 || zeile.size() == vorne.size()) return 0;
+    int v = 0;
+    for (size_t i = vorne.size(); i < zeile.size(); i++) {
+        if (zeile[i] < '0' || zeile[i] > '9' || v > 100000) return 0;
+        v = v * 10 + (zeile[i] - '0');
+    }
+    return v;
+}
+
 
 std::string spiel_zustand_text() {
     std::string t = kopf + std::to_string(version) + "\n";

@@ -22,17 +22,6 @@ constexpr int version = 1;
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
 std::string spiele_datei;  // where finished games go when --pgn names no file
 
-// The version in the first line, 0 when it is not a settings file.
-int version_lesen(const std::string& zeile) {
-    const std::string vorne = kopf;
-    if (zeile.compare(0, vorne.size(), vorne) != 0 || zeile.size() == vorne.size()) return 0;
-    int v = 0;
-    for (size_t i = vorne.size(); i < zeile.size(); i++) {
-        if (zeile[i] < '0' || zeile[i] > '9' || v > 100000) return 0;
-        v = v * 10 + (zeile[i] - '0');
-    }
-    return v;
-}
 
 // The settings read, applied only when the whole file is sound.
 struct gelesen_t {
@@ -91,7 +80,7 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     std::istringstream ein(text);
     std::string zeile;
     std::getline(ein, zeile);
-    const int v = version_lesen(zeile);
+    const int v = version_lesen(zeile, kopf);
     if (v == 0) return "not a settings file";
     if (v > version) return "newer";
     gelesen_t g;
