@@ -20,7 +20,27 @@ def row_y(j):
     return 88 + 25 * (j - 1) + 11
 
 
-class Game:
+class Presses:
+    """A player's presses on the board and the panel, for anything that can click at the
+    game's pixels and wait for its picture to settle (the window here, the page too)."""
+
+    def click_square(self, name):
+        x = ord(name[0]) - ord("a")
+        y = 8 - int(name[1])
+        self.click(MARGIN + SQUARE * x + SQUARE // 2, MARGIN + SQUARE * y + SQUARE // 2)
+
+    def press_row(self, j, button=1):
+        self.click(270, row_y(j), button)
+        return self.wait_stable()
+
+    def play(self, move):
+        """Plays a move written like e2e4 and waits for the computer's answer."""
+        self.click_square(move[:2])
+        self.click_square(move[2:4])
+        return self.wait_stable()
+
+
+class Game(Presses):
     def __init__(self, game, closer, args=("--windowed",), scale=1, env=None, prefix=(),
                  stdout=None, screen=None):
         """With a scale, args should ask the game for it: the virtual screen is that large,
@@ -168,21 +188,6 @@ class Game:
         focus = ["windowfocus", "--sync", self.window] if self.focus else []
         subprocess.run(["xdotool", *focus, "keydown", name, "sleep", str(seconds), "keyup", name],
                        env=self.env, check=True, timeout=60)
-
-    def click_square(self, name):
-        x = ord(name[0]) - ord("a")
-        y = 8 - int(name[1])
-        self.click(MARGIN + SQUARE * x + SQUARE // 2, MARGIN + SQUARE * y + SQUARE // 2)
-
-    def press_row(self, j, button=1):
-        self.click(270, row_y(j), button)
-        return self.wait_stable()
-
-    def play(self, move):
-        """Plays a move written like e2e4 and waits for the computer's answer."""
-        self.click_square(move[:2])
-        self.click_square(move[2:4])
-        return self.wait_stable()
 
     # The end.
     def request_close(self, strict=True):

@@ -20,7 +20,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
-from harness import MARGIN, SQUARE, row_y  # noqa: E402
+from harness import Presses  # noqa: E402
 
 # The X harness's key names, as the browser's.
 KEYS = {"Up": Keys.UP, "Down": Keys.DOWN, "Left": Keys.LEFT, "Right": Keys.RIGHT,
@@ -76,7 +76,7 @@ canvas.addEventListener('mousedown', () => {
 """
 
 
-class Page:
+class Page(Presses):
     def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
                  profile=None, wait=True):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
@@ -223,20 +223,6 @@ class Page:
                        c.dispatchEvent(new MouseEvent("mousedown", at));
                        c.dispatchEvent(new MouseEvent("mouseup", at));
                    }""", self.canvas(), x, y, self.scale(), count)
-
-    def click_square(self, name):
-        x = ord(name[0]) - ord("a")
-        y = 8 - int(name[1])
-        self.click(MARGIN + SQUARE * x + SQUARE // 2, MARGIN + SQUARE * y + SQUARE // 2)
-
-    def press_row(self, j, button=1):
-        self.click(270, row_y(j), button)
-        return self.wait_stable()
-
-    def play(self, move):
-        self.click_square(move[:2])
-        self.click_square(move[2:4])
-        return self.wait_stable()
 
     # What the page says.
     def output(self):
