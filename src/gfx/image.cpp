@@ -86,13 +86,7 @@ const char* size_refusal(unsigned long w, unsigned long h, int max_w, int max_h)
 // A picture that is read but refused ends the process.
 SDL_Surface* load_regular_file(const char* path, const char* datafile, bound_t bound,
                                const char** why) {
-    FILE* file = OpenRegularFile(path, 0, why);
-    if (file == nullptr) return nullptr;
-#ifdef __EMSCRIPTEN__
-    const picture_read_t read = ReadPageFile(file, path, bound.w, bound.h);
-#else
-    const picture_read_t read = ReadPicture(SDL_RWFromFP(file, 1), bound.w, bound.h);
-#endif
+    const picture_read_t read = ReadPictureFile(path, bound.w, bound.h);
     if (read.refused) refuse_picture(DATAPATH.data(), datafile, read.why);
     *why = read.why;
     return read.pic;
@@ -225,8 +219,13 @@ picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h) {
     return r;
 }
 
+
+namespace {
+
 #ifdef __EMSCRIPTEN__
-picture_read_t ReadPageFile(FILE* file, const char* path, int max_w, int max_h) {
+// A file of the page, whose pictures the browser decodes: the header is read from file,
+// which is closed, and the pixels come from the browser by path.
+picture_read_t read_page_file(FILE* file, const char* path, int max_w, int max_h) {
     picture_read_t r;
     unsigned char head[png_head_size];
     const int n = static_cast<int>(fread(head, 1, sizeof head, file));
@@ -241,6 +240,19 @@ picture_read_t ReadPageFile(FILE* file, const char* path, int max_w, int max_h) 
     return r;
 }
 #endif
+
+}  // namespace
+
+picture_read_t ReadPictureFile(const char* path, int max_w, int max_h) {
+    picture_read_t r;
+    FILE* file = OpenRegularFile(path, 0, &r.why);
+    if (file == nullptr) return r;
+#ifdef __EMSCRIPTEN__
+    return read_page_file(file, path, max_w, max_h);
+#else
+    return ReadPicture(SDL_RWFromFP(file, 1), max_w, max_h);
+#endif
+}
 
 void refuse_picture(const char* dir, const char* datafile, const char* why) {
     char shown[4 * datapath_size + 3];

@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <array>
-#include <cstdio>
 
 #include "gfx/data_folders.h"
 
@@ -47,11 +46,9 @@ struct picture_read_t {
 // messages are kept off standard error.
 picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h);
 
-#ifdef __EMSCRIPTEN__
-// The same for a file of the page, whose pictures the browser decodes: the header is read
-// from file, which is closed, and the pixels come from the browser by path.
-picture_read_t ReadPageFile(FILE* file, const char* path, int max_w, int max_h);
-#endif
+// The same for the file at path, opened as a regular file only (OpenRegularFile): a null
+// picture that is not refused could not be opened, and why says so.
+picture_read_t ReadPictureFile(const char* path, int max_w, int max_h);
 
 // Reports a picture that was read but cannot be used, and ends the process with status 2.
 [[noreturn]] void refuse_picture(const char* dir, const char* datafile, const char* why);

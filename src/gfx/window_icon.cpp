@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon: a picture of the data folders handed to the desktop before the mode.
 #include <SDL.h>
-#include <SDL_image.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 
@@ -15,20 +13,14 @@ namespace {
 
 SDL_Surface* icon = nullptr;  // kept for the window's property, which needs the window
 
-// The picture under one data folder, when it is a regular file of a sensible size.
+// The picture under one data folder, read as every picture is (a regular file, PNG only,
+// of a sensible size), or null.
 SDL_Surface* icon_under(const char* folder, const char* datafile) {
     if (folder[0] == '\0') return nullptr;
     char path[datapath_size + 64];
     const int n = snprintf(path, sizeof path, "%s/gfx/%s", folder, datafile);
-    struct stat st;
     if (n < 0 || static_cast<size_t>(n) >= sizeof path) return nullptr;
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    SDL_Surface* pic = IMG_Load(path);
-    if (pic != nullptr && (pic->w > picture_max || pic->h > picture_max)) {
-        SDL_FreeSurface(pic);
-        return nullptr;
-    }
-    return pic;
+    return ReadPictureFile(path, picture_max, picture_max).pic;
 }
 
 }  // namespace
@@ -39,6 +31,7 @@ void SetWindowIcon(const char* datafile) {
     SDL_Surface* pic = icon_under(DATAPATH.data(), datafile);
     if (USERPATH[0] == '\0') {
         if (pic == nullptr) pic = icon_under(EXEPATH.data(), datafile);
+        if (pic == nullptr) pic = icon_under(SOURCEPATH.data(), datafile);
         for (int i = 0; pic == nullptr && i < path_count; i++)
             pic = icon_under(PATH[i].data(), datafile);
     }
