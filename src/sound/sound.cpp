@@ -2,10 +2,8 @@
 #include "sound/sound.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "gfx/files.h"
 #include "sound/device.h"
