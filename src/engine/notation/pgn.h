@@ -46,6 +46,9 @@ pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::str
                           const std::string& schwarz_name, const std::string& datum,
                           const std::string& ergebnis, int nummer = 1);
 
+// The number of the game's next move: black's keeps the number of white's before it.
+int pgn_naechste_nummer(const pgn_spiel_t& partie);
+
 // Appends a move of the side to move to the game, with its number; false when the record is
 // full. The move must be one the rules allow there.
 bool pgn_zug_anhaengen(pgn_spiel_t* partie, const zug_t& zug);

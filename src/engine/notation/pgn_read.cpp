@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
 #include "engine/notation/fen.h"
@@ -227,13 +226,11 @@ struct spiel_leser_t {
     int nr = 0;
     token_t t;
     pgn_spiel_t sp;
-    int nummer = 1;  // the number of the move to come
-    brett_t b{};
 
     std::string spiel() const { return "game " + std::to_string(nr); }
     std::string zeile() const { return "line " + std::to_string(t.zeile); }
     std::string zug_name(const std::string& san) const {
-        return spiel() + ", move " + std::to_string(nummer) +
+        return spiel() + ", move " + std::to_string(pgn_naechste_nummer(sp)) +
                (am_zug() == weiss ? ". " : "... ") + san;
     }
     farbname_t am_zug() const {
@@ -284,15 +281,15 @@ struct spiel_leser_t {
             if (!fehler.empty()) return spiel() + ": bad FEN: " + fehler;
             sp.start = st.brett;
             sp.am_zug = st.seite;
-            sp.erste_nummer = nummer = st.zugnummer;
+            sp.erste_nummer = st.zugnummer;
         }
-        b = sp.start;
+        sp.ende = sp.start;
         return {};
     }
 
     std::string zug_lesen() {
         const farbname_t seite = am_zug();
-        if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
+        if (!hat_koenig(weiss, &sp.ende) || !hat_koenig(schwarz, &sp.ende)) {
             return zug_name(gekuerzt(t.text)) + ": the game is over, a king is gone";
         }
         if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) {
@@ -301,7 +298,7 @@ struct spiel_leser_t {
         }
         zug_t z{-1, 0, 0, 0};
         const char* warum = nullptr;
-        switch (san_lesen(t.text, seite, &b, &z)) {
+        switch (san_lesen(t.text, seite, &sp.ende, &z)) {
             case san_lesen_t::gefunden:
                 break;
             case san_lesen_t::unlesbar:
@@ -318,9 +315,7 @@ struct spiel_leser_t {
                 break;
         }
         if (warum) return zug_name(gekuerzt(t.text)) + ": " + warum;
-        anwenden(&b, &z);
-        sp.zuege.push_back({nummer, seite, z});
-        if (seite == schwarz) nummer++;
+        pgn_zug_anhaengen(&sp, z);
         return {};
     }
 
@@ -329,9 +324,10 @@ struct spiel_leser_t {
         const std::string text = t.text;
         long n = 0;
         for (const char c : text) n = std::min(n * 10 + (c - '0'), 100000000L);
-        if (n != nummer) {
+        const int naechste = pgn_naechste_nummer(sp);
+        if (n != naechste) {
             return zeile() + ": move number " + gekuerzt(text) + " out of turn, the next is " +
-                   std::to_string(nummer);
+                   std::to_string(naechste);
         }
         lies();
         while (t.art == art_t::punkt) lies();
@@ -395,7 +391,6 @@ struct spiel_leser_t {
                    (std::string_view(erreicht) == "*" ? std::string("leave it going on (*)")
                                                       : std::string("end it in ") + erreicht);
         }
-        sp.ende = b;
         return {};
     }
 
@@ -405,13 +400,13 @@ struct spiel_leser_t {
     const char* erreichtes_ergebnis() const {
         const farbname_t seite = am_zug();
         const char* remis = pgn_ergebnis(0);
-        if (!hat_koenig(weiss, &b) || !hat_koenig(schwarz, &b)) {
-            if (hat_koenig(-seite, &b)) return pgn_ergebnis(-seite);
-            if (hat_koenig(seite, &b)) return pgn_ergebnis(seite);
+        if (!hat_koenig(weiss, &sp.ende) || !hat_koenig(schwarz, &sp.ende)) {
+            if (hat_koenig(-seite, &sp.ende)) return pgn_ergebnis(-seite);
+            if (hat_koenig(seite, &sp.ende)) return pgn_ergebnis(seite);
             return remis;
         }
         zugliste_t zuege;
-        if (zuege_erzeugen(&b, seite, &zuege) == 0) return remis;
+        if (zuege_erzeugen(&sp.ende, seite, &zuege) == 0) return remis;
         if (static_cast<int>(sp.zuege.size()) >= pgn_zuege_max) return remis;
         return "*";
     }

@@ -71,14 +71,17 @@ pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::str
     return sp;
 }
 
+int pgn_naechste_nummer(const pgn_spiel_t& partie) {
+    // Black's move keeps the number of white's before it.
+    const int zweite = partie.am_zug == schwarz ? 1 : 0;
+    return partie.erste_nummer + (static_cast<int>(partie.zuege.size()) + zweite) / 2;
+}
+
 bool pgn_zug_anhaengen(pgn_spiel_t* partie, const zug_t& zug) {
     const int n = static_cast<int>(partie->zuege.size());
     if (n >= pgn_zuege_max) return false;
     const farbname_t seite = n % 2 == 0 ? partie->am_zug : -partie->am_zug;
-    // Black's move keeps the number of white's before it.
-    const int zweite = partie->am_zug == schwarz ? 1 : 0;
-    const int nummer = partie->erste_nummer + (n + zweite) / 2;
-    partie->zuege.push_back({nummer, seite, zug});
+    partie->zuege.push_back({pgn_naechste_nummer(*partie), seite, zug});
     anwenden(&partie->ende, &zug);
     return true;
 }
