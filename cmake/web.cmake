@@ -28,7 +28,10 @@ function(glimmerwick_web_programs)
     -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=8388608 -sTOTAL_STACK=8388608 -sINITIAL_MEMORY=67108864
     -sSTACK_OVERFLOW_CHECK=1 -sEXIT_RUNTIME=1 -sMODULARIZE=1 -sEXPORT_NAME=GlimmerwickGame
     -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS,IDBFS
-    --use-preload-plugins --preload-file ${CMAKE_SOURCE_DIR}/gfx@${GLIMMERWICK_DATADIR}/gfx)
+    --use-preload-plugins
+    # One option each: a link option given twice is otherwise given once.
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/gfx@${GLIMMERWICK_DATADIR}/gfx"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/sfx@${GLIMMERWICK_DATADIR}/sfx")
   if(GLIMMERWICK_WEB_THREADS)
     # Workers started before the game, as a search cannot wait for the page to start one.
     target_link_options(glimmerwick PRIVATE -sPTHREAD_POOL_SIZE=4)
