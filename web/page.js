@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game in the page: its arguments from the address (each arg= one argument), the
-// threaded build when the page is cross-origin isolated, the record in the text area and
-// the console, the canvas blown up by whole multiples, touches turned into presses, the
-// games kept in the browser's storage, and a new game without reloading after "exit".
+// Starts the game in the page: its arguments from the address (each arg= one argument; as
+// the desktop's menu entry starts it when there are none), the threaded build when the page
+// is cross-origin isolated, the record in the text area and the console, the canvas blown
+// up by whole multiples, touches turned into presses, the game's files kept in the
+// browser's storage, and a new game without reloading after "exit".
 "use strict";
 
 const params = new URLSearchParams(location.search);
-const args = params.getAll("arg");
+const asDesktop = ["--remember", "--sound"];  // and the largest scale that fits
+const args = params.has("arg") ? params.getAll("arg") : asDesktop;
 // The threads need shared memory, which only a cross-origin isolated page has; build=one
 // asks for the one-thread build anyway.
 const threaded = self.crossOriginIsolated === true && params.get("build") !== "one";
 const script = threaded ? "glimmerwick-threads.js" : "glimmerwick.js";
-const savesDir = "/saves";  // the browser's persistent storage, the game's own folder
+// The game's home folder lies in the browser's storage: what --remember keeps, and games
+// kept with --pgn (a name without a folder lands here).
+const home = "/home/web_user";
 
 const record = document.getElementById("record");
 const status = document.getElementById("status");
@@ -21,7 +25,6 @@ const download = document.getElementById("download");
 let canvas = document.getElementById("canvas");  // the game's, drawn on at once
 const view = document.getElementById("view");  // what the player sees: the game's updates
 let game = null;  // the running game's module
-let syncing = false;
 let scaleAsked = 0;  // 0: the largest whole multiple that fits
 let lastError = "";  // the game's last message: why it ended, when it had to
 
@@ -34,7 +37,12 @@ function switchValue(list, name) {
     return null;
 }
 
-const pgnFile = switchValue(args, "--pgn");
+const remember = args.includes("--remember");
+// Where the finished games are kept: --pgn's file, else where --remember keeps them.
+const pgnFile = switchValue(args, "--pgn") ??
+    (remember ? home + "/.local/share/glimmerwick/games.pgn" : null);
+const sound = args.lastIndexOf("--sound") > Math.max(args.lastIndexOf("--nosound"),
+                                                      args.lastIndexOf("-s"));
 
 function show(text) {
     record.value += text + "\n";
@@ -104,13 +112,21 @@ screenBox.addEventListener("touchend", (e) => {
 }, { capture: true, passive: false });
 screenBox.addEventListener("contextmenu", (e) => e.preventDefault());
 
-// Writes the kept games to the browser's storage.
-function keepFiles() {
-    if (game === null || syncing) return;
-    syncing = true;
-    game.FS.syncfs(false, () => { syncing = false; });
+// Writes the game's files to the browser's storage, as soon as the game has changed them;
+// one write at a time, and one more after it when they changed meanwhile.
+function keepFiles(m) {
+    if (m.keeping) {
+        m.keepAgain = true;
+        return;
+    }
+    m.keeping = true;
+    m.keepAgain = false;
+    m.FS.syncfs(false, (err) => {
+        if (err) console.error("The game's files could not be kept: " + err);
+        m.keeping = false;
+        if (m.keepAgain) keepFiles(m);
+    });
 }
-setInterval(keepFiles, 1000);
 
 download.addEventListener("click", () => {
     let text;
@@ -148,12 +164,19 @@ scaleSelect.addEventListener("change", () => {
     const rest = withoutSwitch(args, "--scale");
     restartWith(scaleSelect.value === "0" ? rest : rest.concat(["--scale", scaleSelect.value]));
 });
-const keep = document.getElementById("keep");
-keep.checked = pgnFile !== null;
-keep.addEventListener("change", () => {
-    const rest = withoutSwitch(args, "--pgn");
-    restartWith(keep.checked ? rest.concat(["--pgn", "games.pgn"]) : rest);
-});
+// Each box puts its switch in or takes it out; with no switch left, --nosound stands for
+// none (the game's own default), as an address without arg= asks for the desktop's.
+function toggle(id, on, add, remove) {
+    const box = document.getElementById(id);
+    box.checked = on;
+    box.addEventListener("change", () => {
+        let rest = args.filter((a) => !remove.includes(a));
+        if (box.checked) rest = rest.concat(add);
+        restartWith(rest.length > 0 ? rest : ["--nosound"]);
+    });
+}
+toggle("sound", sound, ["--sound"], ["--sound", "--nosound", "-s"]);
+toggle("remember", remember, ["--remember"], ["--remember"]);
 download.disabled = pgnFile === null;
 
 // A fresh canvas for every game, so that an ended game's handlers hear nothing.
@@ -171,11 +194,13 @@ function start() {
     canvas.style.display = view.style.display = "block";
     view.getContext("2d").clearRect(0, 0, view.width, view.height);
     status.textContent = threaded ? "Starting (threads)…" : "Starting…";
-    window.GlimmerwickGame({
+    const module = {
         arguments: args.slice(),
         canvas: canvas,
         view: view,
         mainScriptUrlOrBlob: script,
+        noAudioDecoding: true,  // the game hands its sounds to the browser itself
+        filesChanged: () => keepFiles(module),
         print: (line) => {
             // The browser's SDL says so when the game ends; the record is the game's own.
             if (line === "SDL_Quit called (and ignored)") return;
@@ -188,13 +213,12 @@ function start() {
         },
         setScale: (k) => { scaleAsked = k; fitCanvas(); },
         preRun: [(m) => {
-            m.FS.mkdir(savesDir);
-            m.FS.mount(m.IDBFS, {}, savesDir);
-            m.FS.chdir(savesDir);
-            m.addRunDependency("saves");
+            m.FS.mount(m.IDBFS, {}, home);
+            m.FS.chdir(home);
+            m.addRunDependency("kept files");
             m.FS.syncfs(true, (err) => {
-                if (err) console.error("The kept games could not be read: " + err);
-                m.removeRunDependency("saves");
+                if (err) console.error("The game's kept files could not be read: " + err);
+                m.removeRunDependency("kept files");
             });
         }],
         onRuntimeInitialized: () => {
@@ -203,14 +227,15 @@ function start() {
         },
         onAbort: (what) => stopped(String(what)),
         onExit: (code) => {
-            keepFiles();
+            keepFiles(module);
             canvas.style.display = view.style.display = "none";
             const why = code === 0 || lastError === "" ? "" : ": " + lastError;
             ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
             ended.style.display = "flex";
             status.textContent = "Ended (status " + code + ")";
         },
-    }).then((m) => { game = m; });
+    };
+    window.GlimmerwickGame(module).then((m) => { game = m; });
 }
 
 // A game that fails (the browser's stack is smaller than a desktop's: a few thousand games

@@ -9,7 +9,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser's page keeps the files in its storage, which it writes when told that they
+// changed: at once, so that a page closed a moment later has lost nothing.
+EM_JS(void, geaendert, (), {
+    if (Module["filesChanged"]) Module["filesChanged"]();
+});
+#else
+void geaendert() {}
+#endif
 
 std::string fehlertext(int fehler) { return std::strerror(fehler); }
 
@@ -157,6 +171,12 @@ bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::str
         gut = false;
         fehler = errno;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's file system finds a file that a rename replaced again once the new one
+    // is removed. Removing it first is as safe there: nothing runs between the two calls,
+    // and the page writes its storage only after them.
+    if (gut) unlink(pfad.c_str());
+#endif
     if (gut && rename(neu.c_str(), pfad.c_str()) != 0) {
         gut = false;
         fehler = errno;
@@ -167,6 +187,7 @@ bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::str
         return false;
     }
     ordner_sichern(ordner);
+    geaendert();
     return true;
 }
 
@@ -181,7 +202,10 @@ bool datei_anhaengen(const char* datei, const std::string& text, std::string* wa
         zurueckschneiden(fd, vorher.st_size);
     }
     if (fd >= 0 && close(fd) != 0 && fehler == 0) fehler = errno;
-    if (fehler == 0) return true;
+    if (fehler == 0) {
+        geaendert();
+        return true;
+    }
     *warum = fehler < 0 ? "not a regular file" : fehlertext(fehler);
     return false;
 }
@@ -193,13 +217,17 @@ std::string beiseite_legen(const std::string& pfad, std::string* warum) {
         // A hard link never replaces a file that is there; the old name goes after.
         if (link(pfad.c_str(), ziel.c_str()) == 0) {
             unlink(pfad.c_str());
+            geaendert();
             return ziel;
         }
         if (errno == EEXIST) continue;
         // A file system without hard links: a rename, once the name is seen to be free.
         struct stat st {};
         if (lstat(ziel.c_str(), &st) == 0) continue;
-        if (rename(pfad.c_str(), ziel.c_str()) == 0) return ziel;
+        if (rename(pfad.c_str(), ziel.c_str()) == 0) {
+            geaendert();
+            return ziel;
+        }
         *warum = fehlertext(errno);
         return {};
     }
@@ -208,7 +236,11 @@ std::string beiseite_legen(const std::string& pfad, std::string* warum) {
 }
 
 bool datei_entfernen(const std::string& pfad, std::string* warum) {
-    if (unlink(pfad.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
+    if (unlink(pfad.c_str()) == 0) {
+        geaendert();
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) return true;
     *warum = fehlertext(errno);
     return false;
 }

@@ -26,7 +26,8 @@ from harness import Presses  # noqa: E402
 KEYS = {"Up": Keys.UP, "Down": Keys.DOWN, "Left": Keys.LEFT, "Right": Keys.RIGHT,
         "Return": Keys.RETURN, "KP_Enter": Keys.ENTER, "space": Keys.SPACE,
         "BackSpace": Keys.BACKSPACE, "Escape": Keys.ESCAPE, "KP_Up": Keys.NUMPAD8,
-        "KP_Down": Keys.NUMPAD2, "KP_Left": Keys.NUMPAD4, "KP_Right": Keys.NUMPAD6}
+        "KP_Down": Keys.NUMPAD2, "KP_Left": Keys.NUMPAD4, "KP_Right": Keys.NUMPAD6,
+        "n": "n"}
 
 # Counts the longest time the page's own loop went without running: what a player would
 # see as a frozen page.
@@ -76,13 +77,39 @@ canvas.addEventListener('mousedown', () => {
 """
 
 
+# Names every sound the page decodes by its file's size, and lists the sounds started, in
+# order: installed before the page's own scripts run.
+SOUND_WATCH = """
+window.soundWatch = {decoded: [], played: [], states: []};
+(function () {
+    const proto = (self.BaseAudioContext || self.AudioContext).prototype;
+    const decode = proto.decodeAudioData;
+    const sizes = new WeakMap();
+    proto.decodeAudioData = function (data, ok, fail) {
+        const size = data.byteLength;
+        return decode.call(this, data, (buffer) => {
+            sizes.set(buffer, size);
+            soundWatch.decoded.push(size);
+            if (ok) ok(buffer);
+        }, fail);
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...at) {
+        soundWatch.played.push(sizes.get(this.buffer));
+        soundWatch.states.push(this.context.state);
+        return start.apply(this, at);
+    };
+})();
+"""
+
+
 class Page(Presses):
     def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
-                 profile=None, wait=True):
+                 profile=None, wait=True, sounds=False):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread
         game. profile: a folder for the browser's storage, kept across pages. wait: wait
-        until the game has drawn."""
+        until the game has drawn. sounds: watch the sounds the page plays."""
         self.web_dir = web_dir
         self.server = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(web_dir, "serve.py"), web_dir, "--port", "0"] +
@@ -96,6 +123,9 @@ class Page(Presses):
             options.add_argument(f"--user-data-dir={profile}")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        if sounds:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": SOUND_WATCH})
         self.open(args, build, wait)
 
     def open(self, args=(), build=None, wait=True):
@@ -237,6 +267,32 @@ class Page(Presses):
         """A file of the game's storage (relative to its own folder), or None."""
         return self.js("try { return game.FS.readFile(arguments[0], {encoding: 'utf8'}); }"
                        " catch (e) { return null; }", path)
+
+    def wait_kept(self):
+        """Waits until the page has written the game's files to the browser's storage."""
+        self.until(lambda: self.js("return game !== null && !game.keeping"), 10,
+                   "the page never wrote its storage")
+
+    def offered_download(self):
+        """What the download button hands the browser to save."""
+        self.js("""window.offered = null;
+                   const make = URL.createObjectURL;
+                   URL.createObjectURL = (blob) => {
+                       blob.text().then((t) => { window.offered = t; });
+                       return make(blob);
+                   };""")
+        self.js("document.getElementById('download').click()")
+        self.until(lambda: self.js("return window.offered") is not None, 10,
+                   "no download offered")
+        return self.js("return window.offered")
+
+    def sounds_played(self, sfx):
+        """The sound files the page started so far, in order, named from the folder sfx."""
+        names = {os.path.getsize(os.path.join(sfx, n)): n for n in os.listdir(sfx)}
+        return [names.get(size, "?") for size in self.js("return soundWatch.played")]
+
+    def sounds_decoded(self):
+        return len(self.js("return soundWatch.decoded"))
 
     def watch_stalls(self):
         self.js(STALL_WATCH)

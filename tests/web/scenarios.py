@@ -17,9 +17,10 @@ from PIL import ImageChops
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Game, row_y  # noqa: E402
-from scenarios import (BACK, DIFFICULTY, EXIT, HINT, RESTART, RULES,  # noqa: E402
-                       START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
+from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: E402
+                       RESTART, RULES, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
                        finish_and_check, key_play, set_difficulty, until)
+from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
 from page import Page  # noqa: E402
 
 LEVELS = 2  # how far the canvas's blending may take a colour
@@ -100,20 +101,93 @@ def keys_game(web, game, closer):
             saved = page.read_file("games.pgn") or ""
             check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
                   "saved game differs:\n" + saved)
-            time.sleep(1.5)  # the page writes its storage every second
+            page.wait_kept()
             page.open(["--pgn", "games.pgn"])
             check(page.read_file("games.pgn") == saved, "the kept game did not stay")
-            # What the download button hands the browser to save.
-            page.js("""window.offered = null;
-                       const make = URL.createObjectURL;
-                       URL.createObjectURL = (blob) => {
-                           blob.text().then((t) => { window.offered = t; });
-                           return make(blob);
-                       };""")
-            page.js("document.getElementById('download').click()")
-            page.until(lambda: page.js("return window.offered") is not None, 10,
-                       "no download offered")
-            check(page.js("return window.offered") == saved, "the download is not the kept file")
+            check(page.offered_download() == saved, "the download is not the kept file")
+
+
+SFX = os.path.join(os.getcwd(), "sfx")
+KEPT_GAME = ".local/state/glimmerwick/game"  # in the game's home folder
+GAMES = ".local/share/glimmerwick/games.pgn"
+
+
+def dated(text):
+    return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', text or "")
+
+
+def sound(web, game, closer):
+    """The page as the desktop's menu entry starts the game, with sound: the page may not be
+    heard before the first press, which is heard; N mutes; two presses and a start, then
+    quiet moves, are heard as the presses and the slides; the capture that ends the game
+    sounds its explosion, as heavy as the pieces it destroys, and the win. With --nosound
+    no audio is opened."""
+    with Page(web, sounds=True) as page:
+        page.until(lambda: page.sounds_decoded() == 10, 10, "the sounds were not decoded")
+        state = page.js("return game.glimmerwickAudio.context.state")
+        check(state == "suspended", "the page may be heard before any press: " + state)
+        page.press_row(COLOR)  # wakes the page, and is heard
+        check(page.sounds_played(SFX) == ["press.wav"], "heard %s" % page.sounds_played(SFX))
+        page.keys("n")
+        page.press_row(COLOR)
+        check(page.sounds_played(SFX) == ["press.wav"], "heard while muted")
+        page.keys("n")  # white again, and heard from now on
+        page.js("soundWatch.played = []")
+        set_difficulty(page, 2)
+        page.press_row(START)
+        page.play(WHITE_MOVES[0])  # and the computer's quiet answer
+        heard = page.sounds_played(SFX)
+        want = ["press.wav"] * 3 + ["slide.wav"] * 2
+        check(heard == want, f"heard {heard}, not {want}")
+        finish_and_check(page, WHITE_MOVES[1:], WHITE_RECORD)
+        heard = page.sounds_played(SFX)
+        blast = blast_for(destroyed_by_last_move(WHITE_RECORD))
+        for b in BLASTS:
+            check(heard.count(b) == (b == blast), f"{b} heard {heard.count(b)} times")
+        check(heard[-2:] == [blast, "win.wav"], f"the game ended with {heard[-2:]}")
+        check("warning.wav" not in heard and "?" not in heard, f"heard {heard}")
+    with Page(web, ["--nosound"], sounds=True) as page:
+        page.press_row(START)
+        page.play("e2e4")
+        check(page.js("return game.glimmerwickAudio === undefined && "
+                      "soundWatch.decoded.length === 0"), "the audio was opened")
+    print(f"sound: heard {len(heard)} sounds, {blast} for the capture")
+
+
+def remembered(web, game, closer):
+    """The page as the desktop's menu entry starts the game keeps the game in the browser:
+    loaded again, it stands where it was, and "back" works on the whole record; it plays on
+    to the same end, and the finished game is kept for download; "main menu" clears the
+    kept game at once, so that a page loaded again straight after it opens the menu."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            set_difficulty(page, 2)
+            page.press_row(START)
+            for m in WHITE_MOVES[:2]:
+                before = page.play(m)
+            page.wait_kept()
+            page.open()
+            near(page.wait_stable(), before, "the game loaded again")
+            page.press_row(BACK)  # takes back d1f3 and its answer, then plays it again
+            finish_and_check(page, WHITE_MOVES[1:], WHITE_RECORD)
+            check(page.read_file(KEPT_GAME) is None, "the finished game is still kept")
+            check(dated(page.read_file(GAMES)) == WHITE_PGN, "saved game differs:\n" +
+                  (page.read_file(GAMES) or "nothing"))
+            check("difficulty 2\n" in (page.read_file(".config/glimmerwick/settings") or ""),
+                  "the difficulty was not kept")
+            page.wait_kept()
+            page.open()
+            check(dated(page.offered_download()) == WHITE_PGN, "the download is not the game")
+            page.press_row(START)
+            page.play("e2e4")
+            check(page.read_file(KEPT_GAME) is not None, "the new game is not kept")
+            menu = page.press_row(MAIN_MENU)
+            page.wait_kept()
+            page.open()
+            check(page.read_file(KEPT_GAME) is None, "the kept game came back")
+            page.move_pointer(270, row_y(MAIN_MENU))  # where the pointer was
+            near(page.wait_stable(), menu, "the page loaded again after \"main menu\"")
+    print("remembered: kept, loaded again and cleared")
 
 
 def deep_hint(web, game, closer):
@@ -240,8 +314,9 @@ def nesting(web, game, closer):
 
 def overflow(web, game, closer):
     """Games nested until the browser's stack is exhausted: the page says that the game
-    stopped, and a new one starts in place."""
-    with Page(web) as page:
+    stopped, and a new one starts in place (without --remember, which would open the game
+    where it stopped)."""
+    with Page(web, ["--nosound"]) as page:
         page.press_row(START)
         reached = nest(page, 20000)
         check(page.ended(), "20000 nested games and no overflow: the test should nest more")
@@ -255,8 +330,9 @@ def overflow(web, game, closer):
     print(f"overflow: stopped after about {reached} nested games ({said})")
 
 
-SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, deep_hint,
-                                     touch, motion, held_key, threads, nesting, overflow)}
+SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
+                                     remembered, deep_hint, touch, motion, held_key, threads,
+                                     nesting, overflow)}
 
 
 def main():
