@@ -160,9 +160,10 @@ function withoutSwitch(list, name) {
 }
 const scaleSelect = document.getElementById("scale");
 scaleSelect.value = String(Number(switchValue(args, "--scale")) || 0);
+// "auto" rather than no --scale: a scale kept by --remember would come back otherwise.
 scaleSelect.addEventListener("change", () => {
-    const rest = withoutSwitch(args, "--scale");
-    restartWith(scaleSelect.value === "0" ? rest : rest.concat(["--scale", scaleSelect.value]));
+    const k = scaleSelect.value === "0" ? "auto" : scaleSelect.value;
+    restartWith(withoutSwitch(args, "--scale").concat(["--scale", k]));
 });
 // Each box puts its switch in or takes it out; with no switch left, --nosound stands for
 // none (the game's own default), as an address without arg= asks for the desktop's.
@@ -211,7 +212,14 @@ function start() {
             lastError = line;
             console.error(line);
         },
-        setScale: (k) => { scaleAsked = k; fitCanvas(); },
+        setScale: (k) => {
+            scaleAsked = k;
+            fitCanvas();
+            // The scale the game took (perhaps the one it kept) shows in the list.
+            if ([...scaleSelect.options].some((o) => o.value === String(k))) {
+                scaleSelect.value = String(k);
+            }
+        },
         preRun: [(m) => {
             m.FS.mount(m.IDBFS, {}, home);
             m.FS.chdir(home);

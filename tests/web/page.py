@@ -268,6 +268,16 @@ class Page(Presses):
         return self.js("try { return game.FS.readFile(arguments[0], {encoding: 'utf8'}); }"
                        " catch (e) { return null; }", path)
 
+    def choose_scale(self, value):
+        """Chooses a size in the list under the canvas, which starts the page again."""
+        self.js("""const list = document.getElementById('scale');
+                   list.value = arguments[0];
+                   list.dispatchEvent(new Event('change'));""", value)
+        self.until(lambda: "scale" in self.js("return location.search"), 10, "no new page")
+        self.until(lambda: self.status().startswith("Playing"), 30, "the game did not start")
+        self.wait_drawn()
+        self.wait_kept()
+
     def wait_kept(self):
         """Waits until the page has written the game's files to the browser's storage."""
         self.until(lambda: self.js("return game !== null && !game.keeping"), 10,

@@ -187,6 +187,14 @@ def remembered(web, game, closer):
             check(page.read_file(KEPT_GAME) is None, "the kept game came back")
             page.move_pointer(270, row_y(MAIN_MENU))  # where the pointer was
             near(page.wait_stable(), menu, "the page loaded again after \"main menu\"")
+            # The size chosen under the canvas is kept too, and "fit the window" undoes it.
+            for choice, scale in (("3", 3), ("0", 2)):
+                page.choose_scale(choice)
+                check(page.scale() == scale, f"size {choice}: shown {page.scale()} times")
+                page.open()
+                check(page.scale() == scale, f"size {choice} was not kept")
+                check(page.js("return document.getElementById('scale').value") == choice,
+                      "the list does not show the size kept")
     print("remembered: kept, loaded again and cleared")
 
 
