@@ -21,7 +21,7 @@ endif()
 function(glimmerwick_web_programs)
   # The game waits and animates in loops of its own: the asynchronous stack lets the page
   # run between their steps. Every nested game keeps its frames on the browser's own stack,
-  # which ends first (after about 1300 games, with an error the page shows), and on the
+  # which ends first (after 1200 to 1500 games, with an error the page shows), and on the
   # program's stack and the asynchronous one, sized well beyond that; an overflow of
   # either aborts with a message rather than corrupting memory.
   target_link_options(glimmerwick PRIVATE
