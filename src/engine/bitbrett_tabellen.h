@@ -17,12 +17,14 @@ using u64 = std::uint64_t;
 
 #define IMMER_INLINE [[gnu::always_inline]] inline
 
-// On x86-64 the functions that count bits most are built twice, with and without the
-// bit-count instruction, and the loader picks the one the processor has; elsewhere the
-// compiler's own choice serves.
+// On x86-64 the functions that count bits most are built three times: for the processors
+// with the bit-manipulation and vector sets of x86-64-v3, for those with the bit-count
+// instruction alone, and for any; the loader picks the best the processor has. Elsewhere
+// the compiler's own choice serves.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
-#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("popcnt", "default")))
+#define GLIMMERWICK_BITZAEHLEN \
+    __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define GLIMMERWICK_BITZAEHLEN
 #endif
