@@ -23,8 +23,7 @@ using u64 = std::uint64_t;
 // the compiler's own choice serves.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
-#define GLIMMERWICK_BITZAEHLEN \
-    __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
+#define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define GLIMMERWICK_BITZAEHLEN
 #endif
@@ -114,6 +113,21 @@ inline constexpr std::array<int, 13> wert_nach_code = [] {
 }();
 constexpr int wert_signiert(int code) {
     return wert_nach_code[code + 6];
+}
+
+// The signed base values of the pieces on the squares of m, white's positive. Where bit
+// counts are single instructions, by kind and colour without a branch; elsewhere square by
+// square.
+IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
+    int summe = 0;
+#if defined(__x86_64__) || defined(__aarch64__)
+    for (int f = 1; f <= 6; f++)
+        summe += grundwert_start[f] * (anzahl(m & bb.figuren[0][f]) - anzahl(m & bb.figuren[1][f]));
+#else
+    for (m &= bb.alle[0] | bb.alle[1]; m; m &= m - 1)
+        summe += wert_signiert(bb.code[std::countr_zero(m)]);
+#endif
+    return summe;
 }
 
 // The blast areas of the kings on the squares of koenige.

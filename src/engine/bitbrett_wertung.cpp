@@ -2,6 +2,8 @@
 // The evaluation on bit sets. Every term of punkte is computed as there, only faster:
 //   - the neighbours of a square, its blast area, a knight's jumps and the empty-board rays
 //     are precomputed masks; a ray's reach is the ray cut behind its first occupied square;
+//   - the values in a blast area are summed by bit counts per kind and colour where bit
+//     counts are single instructions;
 //   - the length of a quiet list is the bit count of the reachable empty squares (a pawn's
 //     steps and a king's castling are counted as erlaubte_zuege finds them);
 //   - the king penalty of a capture target h is charged once for every enemy king in the
@@ -97,10 +99,7 @@ struct seite_t {
         for (; ziele; ziele &= ziele - 1) {
             const int h = std::countr_zero(ziele);
             const u64 b = tab.bereich[h];
-            int summe = 0;
-            for (u64 s = b & belegt; s; s &= s - 1)
-                summe += wert_signiert(bb.code[std::countr_zero(s)]);
-            int g = c == 0 ? -summe : summe;
+            int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
             if (!(b & bit(a))) g -= grundwert_start[f];
             if (g > best) best = g;
         }
