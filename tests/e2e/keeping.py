@@ -13,9 +13,9 @@ import sys
 import tempfile
 
 from harness import Game, row_y, same
-from scenarios import (BACK, CHANGE, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
+from scenarios import (BACK, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       printed, set_difficulty, wait_for_the_end)
+                       dated, printed, set_difficulty, wait_for_the_end)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -43,10 +43,6 @@ def kept_game(env):
 
 def games_file(env):
     return os.path.join(env["XDG_DATA_HOME"], "glimmerwick", "games.pgn")
-
-
-def dated(text):
-    return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', text)
 
 
 def read(path):

@@ -413,6 +413,11 @@ def key_play(g, move, king="e1"):
     return g.wait_stable()
 
 
+def dated(text):
+    """A saved game with its date, whatever the day, as WHITE_PGN writes it: DATE."""
+    return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', text)
+
+
 WHITE_PGN = """[Event "Casual game"]
 [Site "?"]
 [Date "DATE"]
@@ -498,7 +503,7 @@ def keys_game(g, shots):
     check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
     with open(g.pgn) as f:
         saved = f.read()
-    check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
+    check(dated(saved) == WHITE_PGN,
           "saved game differs:\n" + saved)
     check_saved_game(g.pgn, WHITE_RECORD)
     g.keys("Escape")  # the cursor on "main menu": the game is still there
@@ -521,7 +526,7 @@ def pgn_cannot_write(g, shots):
 
 def saved_white_game(path):
     with open(path) as f:
-        return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', f.read())
+        return dated(f.read())
 
 
 def last_explosion(g):

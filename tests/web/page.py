@@ -135,7 +135,11 @@ class Page(Presses):
         self.driver.get(self.url + ("?" + query if query else ""))
         if not wait:
             return
-        self.until(lambda: self.status().startswith("Playing"), 30, "the game did not start")
+        self.wait_started()
+
+    def wait_started(self, what="the game did not start"):
+        """Waits until the game runs and has drawn its first screen."""
+        self.until(lambda: self.status().startswith("Playing"), 30, what)
         self.wait_drawn()
 
     def close_all(self):
@@ -274,8 +278,7 @@ class Page(Presses):
                    list.value = arguments[0];
                    list.dispatchEvent(new Event('change'));""", value)
         self.until(lambda: "scale" in self.js("return location.search"), 10, "no new page")
-        self.until(lambda: self.status().startswith("Playing"), 30, "the game did not start")
-        self.wait_drawn()
+        self.wait_started()
         self.wait_kept()
 
     def wait_kept(self):

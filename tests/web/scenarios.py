@@ -8,7 +8,6 @@ the X harness's closer, whose screens and records the page's must match. The can
 blend a colour up to 2 levels away from the native one."""
 
 import os
-import re
 import sys
 import tempfile
 import time
@@ -19,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Game, row_y  # noqa: E402
 from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: E402
                        RESTART, RULES, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
-                       finish_and_check, key_play, set_difficulty, until)
+                       dated, finish_and_check, key_play, set_difficulty, until)
 from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
 from page import Page  # noqa: E402
 
@@ -57,8 +56,7 @@ def exit_and_again(page):
     page.until(page.ended, 20, "exit did not end the game")
     check("status 0" in page.status(), "exit ended with " + page.status())
     page.js("document.getElementById('again').click()")
-    page.until(lambda: page.status().startswith("Playing"), 30, "the game did not start again")
-    page.wait_drawn()
+    page.wait_started("the game did not start again")
 
 
 def bad_switch(web, game, closer):
@@ -99,7 +97,7 @@ def keys_game(web, game, closer):
             check(until(lambda: "white wins" in page.output(), 30), "no result")
             check(page.output() == WHITE_RECORD, "record differs:\n" + page.output())
             saved = page.read_file("games.pgn") or ""
-            check(re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', saved) == WHITE_PGN,
+            check(dated(saved) == WHITE_PGN,
                   "saved game differs:\n" + saved)
             page.wait_kept()
             page.open(["--pgn", "games.pgn"])
@@ -110,10 +108,6 @@ def keys_game(web, game, closer):
 SFX = os.path.join(os.getcwd(), "sfx")
 KEPT_GAME = ".local/state/glimmerwick/game"  # in the game's home folder
 GAMES = ".local/share/glimmerwick/games.pgn"
-
-
-def dated(text):
-    return re.sub(r'\[Date "\d{4}\.\d\d\.\d\d"\]', '[Date "DATE"]', text or "")
 
 
 def sound(web, game, closer):
@@ -171,7 +165,7 @@ def remembered(web, game, closer):
             page.press_row(BACK)  # takes back d1f3 and its answer, then plays it again
             finish_and_check(page, WHITE_MOVES[1:], WHITE_RECORD)
             check(page.read_file(KEPT_GAME) is None, "the finished game is still kept")
-            check(dated(page.read_file(GAMES)) == WHITE_PGN, "saved game differs:\n" +
+            check(dated(page.read_file(GAMES) or "") == WHITE_PGN, "saved game differs:\n" +
                   (page.read_file(GAMES) or "nothing"))
             check("difficulty 2\n" in (page.read_file(".config/glimmerwick/settings") or ""),
                   "the difficulty was not kept")
@@ -331,7 +325,7 @@ def overflow(web, game, closer):
         said = page.js("return document.getElementById('ended').firstChild.textContent")
         check(said.startswith("The game stopped: "), "the page says: " + said)
         page.js("document.getElementById('again').click()")
-        page.until(lambda: page.status().startswith("Playing"), 30, "no new game")
+        page.wait_started("no new game")
         set_difficulty(page, 2)
         page.press_row(START)
         finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
