@@ -18,12 +18,12 @@ EM_JS(int, audio_open, (), {
     var Context = self.AudioContext || self.webkitAudioContext;
     if (!Context) return 0;
     var audio = {context: new Context(), sounds: [], playing: new Set(), broken: false,
-                 woken: false};
+                 woken: false, presses: ["pointerdown", "mousedown", "keydown", "touchstart"]};
     audio.wake = function() {
         audio.woken = true;
         if (audio.context.state === "suspended") audio.context.resume();
     };
-    ["pointerdown", "mousedown", "keydown", "touchstart"].forEach(function(type) {
+    audio.presses.forEach(function(type) {
         document.addEventListener(type, audio.wake, true);
     });
     Module["glimmerwickAudio"] = audio;
@@ -66,7 +66,7 @@ EM_JS(void, audio_halt, (), {
 EM_JS(void, audio_close, (), {
     var audio = Module["glimmerwickAudio"];
     if (!audio) return;
-    ["pointerdown", "mousedown", "keydown", "touchstart"].forEach(function(type) {
+    audio.presses.forEach(function(type) {
         document.removeEventListener(type, audio.wake, true);
     });
     audio.context.close();
@@ -80,7 +80,12 @@ bool device_open(const char** why) {
 }
 
 bool device_load(int slot, FILE* file, int max_ms, const char** why) {
-    std::vector<unsigned char> bytes(static_cast<size_t>(klang_bytes_max));
+    // As large as the file (which the opener held to klang_bytes_max), not the most a file
+    // may be: ten sounds are read at every start.
+    long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    if (size < 0 || size > klang_bytes_max) size = klang_bytes_max;
+    std::rewind(file);
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
     const size_t n = fread(bytes.data(), 1, bytes.size(), file);
     fclose(file);
     const long ms = wave_ms(bytes.data(), n);
