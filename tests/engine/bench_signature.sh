@@ -13,4 +13,6 @@ if [ "$actual" != "$(cat "$expected")" ]; then
     printf '%s\n' "$actual" | diff "$expected" - || true
     exit 1
 fi
+# On four threads every position must get the same move and score.
+"$tool" bench --threads 4 >/dev/null || exit 1
 printf '%s\n' "$actual" | tail -1

@@ -130,11 +130,12 @@ int befehl_search(const optionen_t& o, bool hint) {
 
 // Searches the bench positions. The node signature is counted on one thread, so it is the
 // same on every machine; with more threads (the default: one per core) each position is
-// searched again on them and that time is shown too.
+// searched again on them, and that time and the evaluations made, against one thread's, are
+// shown too. A threaded answer other than the one thread's ends the bench with status 1.
 int befehl_bench(const optionen_t& o) {
     const int tiefe = o.tiefe >= 0 ? o.tiefe : bench_tiefe;
     const int threads = such_threads_wirksam();
-    unsigned long long knoten = 0;
+    unsigned long long knoten = 0, knoten_threads = 0;
     double ms = 0, ms_threads = 0;
     for (const auto& s : bench_stellungen) {
         brett_t b;
@@ -156,25 +157,45 @@ int befehl_bench(const optionen_t& o) {
         knoten += bewertungen_anzahl;
         const unsigned long long eigene = bewertungen_anzahl;
         double dt = d;
+        unsigned long long geteilt = eigene;
         if (threads > 1) {
             such_threads = threads;
             zug_t zug_t_{-1, 0, 0, 0};
             int punkte_t = 0;
+            bewertungen_anzahl = 0;
             t0 = std::chrono::steady_clock::now();
             computer_zug(seite, tiefe, &b, &zug_t_, &punkte_t, 0);
             dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                      .count();
+            geteilt = bewertungen_anzahl;
+            if (!(zug_t_ == zug) || punkte_t != punkte_int) {
+                std::fprintf(stderr, "glimmerwick-engine: %s: %d threads answered %s %d\n", s.name,
+                             threads, notation(zug_t_, seite, b).c_str(), punkte_t);
+                such_threads = o.threads;
+                return 1;
+            }
         }
         ms_threads += dt;
-        std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms with %d thread%s\n", s.name,
-                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt, threads,
-                    threads == 1 ? "" : "s");
+        knoten_threads += geteilt;
+        std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms", s.name,
+                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt);
+        if (threads > 1) {
+            std::printf(" %5.2fx nodes with %d threads\n",
+                        eigene ? static_cast<double>(geteilt) / eigene : 1.0, threads);
+        } else {
+            std::printf(" with 1 thread\n");
+        }
     }
     such_threads = o.threads;
     std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten,
                 ms > 0 ? knoten / ms * 1000 : 0.0);
     std::printf("time %.1f ms on 1 thread, %.1f ms on %d thread%s\n", ms, ms_threads, threads,
                 threads == 1 ? "" : "s");
+    if (threads > 1) {
+        std::printf("threads %.2fx faster, %.2fx the evaluations\n",
+                    ms_threads > 0 ? ms / ms_threads : 0.0,
+                    knoten ? static_cast<double>(knoten_threads) / knoten : 1.0);
+    }
     return 0;
 }
 

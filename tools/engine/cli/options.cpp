@@ -39,7 +39,8 @@ const char* benutzung() {
            "  --help                this text\n"
            "  --version             the program's name and version\n"
            "\n"
-           "Exit status: 0 on success, 2 for bad input (one line on standard error).\n";
+           "Exit status: 0 on success, 2 for bad input (one line on standard error), 1 when\n"
+           "bench's threads answer other than one thread.\n";
 }
 
 namespace {
