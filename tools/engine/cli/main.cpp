@@ -128,6 +128,26 @@ int befehl_search(const optionen_t& o, bool hint) {
     return 0;
 }
 
+// One search of the computer's move, on the given number of threads, with its answer, its
+// evaluations and its time.
+struct bench_lauf_t {
+    zug_t zug{-1, 0, 0, 0};
+    int punkte = 0;
+    unsigned long long knoten = 0;
+    double ms = 0;
+};
+
+bench_lauf_t bench_suchen(farbname_t seite, int tiefe, const brett_t& b, int threads) {
+    bench_lauf_t l;
+    such_threads = threads;
+    bewertungen_anzahl = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    computer_zug(seite, tiefe, &b, &l.zug, &l.punkte, 0);
+    l.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    l.knoten = bewertungen_anzahl;
+    return l;
+}
+
 // Searches the bench positions. The node signature is counted on one thread, so it is the
 // same on every machine; with more threads (the default: one per core) each position is
 // searched again on them, and that time and the evaluations made, against one thread's, are
@@ -144,49 +164,29 @@ int befehl_bench(const optionen_t& o) {
         fen_lesen(s.fen, &b, &seite, &gegeben);
         computer = seite;
         mensch = -seite;
-        zug_t zug{-1, 0, 0, 0};
-        int punkte_int = 0;
-        bewertungen_anzahl = 0;
-        such_threads = 1;
-        auto t0 = std::chrono::steady_clock::now();
-        computer_zug(seite, tiefe, &b, &zug, &punkte_int, 0);
-        const double d =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count();
-        ms += d;
-        knoten += bewertungen_anzahl;
-        const unsigned long long eigene = bewertungen_anzahl;
-        double dt = d;
-        unsigned long long geteilt = eigene;
-        if (threads > 1) {
-            such_threads = threads;
-            zug_t zug_t_{-1, 0, 0, 0};
-            int punkte_t = 0;
-            bewertungen_anzahl = 0;
-            t0 = std::chrono::steady_clock::now();
-            computer_zug(seite, tiefe, &b, &zug_t_, &punkte_t, 0);
-            dt = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count();
-            geteilt = bewertungen_anzahl;
-            if (!(zug_t_ == zug) || punkte_t != punkte_int) {
-                std::fprintf(stderr, "glimmerwick-engine: %s: %d threads answered %s %d\n", s.name,
-                             threads, notation(zug_t_, seite, b).c_str(), punkte_t);
-                such_threads = o.threads;
-                return 1;
-            }
+        const bench_lauf_t eins = bench_suchen(seite, tiefe, b, 1);
+        const bench_lauf_t viele = threads > 1 ? bench_suchen(seite, tiefe, b, threads) : eins;
+        such_threads = o.threads;
+        if (!(viele.zug == eins.zug) || viele.punkte != eins.punkte) {
+            std::fprintf(stderr, "glimmerwick-engine: %s: %d threads answered %s %d\n", s.name,
+                         threads, notation(viele.zug, seite, b).c_str(), viele.punkte);
+            return 1;
         }
-        ms_threads += dt;
-        knoten_threads += geteilt;
+        ms += eins.ms;
+        knoten += eins.knoten;
+        ms_threads += viele.ms;
+        knoten_threads += viele.knoten;
         std::printf("%-10s %-8s %6d %12llu nodes %8.1f ms %8.1f ms", s.name,
-                    notation(zug, seite, b).c_str(), punkte_int, eigene, d, dt);
+                    notation(eins.zug, seite, b).c_str(), eins.punkte, eins.knoten, eins.ms,
+                    viele.ms);
         if (threads > 1) {
             std::printf(" %5.2fx nodes with %d threads\n",
-                        eigene ? static_cast<double>(geteilt) / eigene : 1.0, threads);
+                        eins.knoten ? static_cast<double>(viele.knoten) / eins.knoten : 1.0,
+                        threads);
         } else {
             std::printf(" with 1 thread\n");
         }
     }
-    such_threads = o.threads;
     std::printf("depth %d\nnodes %llu\nnps %.0f\n", tiefe, knoten,
                 ms > 0 ? knoten / ms * 1000 : 0.0);
     std::printf("time %.1f ms on 1 thread, %.1f ms on %d thread%s\n", ms, ms_threads, threads,
