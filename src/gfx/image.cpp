@@ -219,7 +219,6 @@ picture_read_t ReadPicture(SDL_RWops* rw, int max_w, int max_h) {
     return r;
 }
 
-
 namespace {
 
 #ifdef __EMSCRIPTEN__
