@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
-#include "notation/letters.h"
 
 brett_t brett;
 brett_t merke_brett;
@@ -23,7 +22,6 @@ std::array<umgebung_t, 128> umgebung_liste;
 std::array<int, 64> x_koordinate;
 std::array<int, 64> y_koordinate;
 std::array<int, 7> grundwert;
-std::array<char, 7> bild;
 
 const char* weiss_string = "white";
 const char* schwarz_string = "black";
@@ -56,7 +54,6 @@ void newGame() {
     computer = schwarz;
     init_umgebung();
     history[0].von_x = -1;
-    bild = figur_buchstaben;
     grundwert = grundwert_start;
     brett = brett_start;
     merke_brett = brett_start;

@@ -14,7 +14,6 @@ extern std::array<umgebung_t, 128> umgebung_liste;  // rows 0..63 neighbours, 64
 extern std::array<int, 64> x_koordinate;
 extern std::array<int, 64> y_koordinate;
 extern std::array<int, 7> grundwert;  // base value by piece magnitude, as grundwert_start
-extern std::array<char, 7> bild;      // notation letter by piece magnitude
 
 extern const char* weiss_string;
 extern const char* schwarz_string;

@@ -8,7 +8,7 @@
 
 #include "gfx/image.h"
 #include "gfx/scale.h"
-#include "pgn.h"
+#include "pgn_file.h"
 #include "sound/sound.h"
 #include "start_position.h"
 

@@ -8,11 +8,11 @@
 
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
-#include "files.h"
+#include "kept_files.h"
 #include "game_end.h"
 #include "gui/ui_state.h"
 #include "open_game.h"
-#include "pgn.h"
+#include "pgn_file.h"
 
 std::string gemerkt_datei;
 

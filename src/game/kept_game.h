@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/types.h"
-#include "files.h"
+#include "kept_files.h"
 
 // The file the game in progress is kept in, or empty: nothing is kept.
 extern std::string gemerkt_datei;

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "engine/board.h"
-#include "files.h"
+#include "kept_files.h"
 #include "gfx/scale.h"
 #include "gui/ui_state.h"
 #include "kept_game.h"
-#include "pgn.h"
+#include "pgn_file.h"
 #include "sound/sound.h"
 
 std::string einstellungen_datei;

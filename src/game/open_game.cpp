@@ -7,9 +7,9 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/notation/move_text.h"
-#include "files.h"
+#include "kept_files.h"
 #include "gui/ui_state.h"
-#include "pgn.h"
+#include "pgn_file.h"
 #include "record.h"
 
 farbname_t spiel_einsetzen(const pgn_spiel_t& partie, const spieler_t& spieler) {

@@ -2,7 +2,7 @@
 #include "record.h"
 
 #include "engine/board.h"
-#include "pgn.h"
+#include "pgn_file.h"
 
 bool history_voll() { return history_anzahl() >= history_laenge - 1; }
 

@@ -3,7 +3,7 @@
 
 #include "engine/board.h"
 #include "engine/notation/fen.h"
-#include "pgn.h"
+#include "pgn_file.h"
 
 int fen_gegeben = 0;
 

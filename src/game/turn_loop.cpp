@@ -14,7 +14,7 @@
 #include "gui/ui_state.h"
 #include "engine/message.h"
 #include "engine/notation/move_text.h"
-#include "pgn.h"
+#include "pgn_file.h"
 #include "record.h"
 
 int ende_gespeichert = 0;

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "gfx/files.h"
+#include "gfx/data_files.h"
 #include "gfx/printable.h"
 
 // The install location of the pictures' folder, set by the build from the install prefix.

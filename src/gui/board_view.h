@@ -2,11 +2,9 @@
 // Drawing the board (or the rules page), the emblem and the message; the two-square redraw.
 #pragma once
 
-// Redraws the screen; the panel too when border is set; the message and a push to the
-// display when update is set. Leaves allow_timer set.
-void brett_anzeigen(int update, int border);
-
 #include <SDL.h>
+
+#include "gui.h"  // brett_anzeigen
 
 // The emblem to show: red while the human's move is awaited and its king can be blown up.
 SDL_Surface* emblem();

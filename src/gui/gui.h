@@ -4,11 +4,13 @@
 
 #include "engine/types.h"
 
-// Start-up of the graphical side: video, pictures, fonts and the event filter.
+// Start-up of the graphical side: opens the video mode, loads all pictures, clears the
+// message line, seeds the random generator, loads and measures both fonts, starts the sound
+// when it is wanted and installs the event filter, in this order.
 void init_gui();
 
 // Redraws the board (or the rules page), the emblem, the panel when border is set, and the
-// message with a push to the display when update is set.
+// message with a push to the display when update is set. Leaves allow_timer set.
 void brett_anzeigen(int update, int border);
 
 // Animates a move on the present board, which holds the position before it; the slide and

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "board_view.h"
@@ -164,7 +163,6 @@ void zeige_zug(const zug_t* zug) {
 
     if (kopie[feld(zug->nach_x, zug->nach_y)] != 0) {
         const int quake_max = quake_staerke(&kopie, zug, SW());
-        if (quake_max == 0) std::fprintf(stderr, "quake_max == 0\n");
         sound_play(blast_klang(explosion_opfer(&kopie, zug)));  // with the first quake frame
         for (int quake = 0; quake < quake_max; quake++) {
             quake_bild(zug, quake, quake_max);

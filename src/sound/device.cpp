@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "gfx/files.h"
+#include "gfx/data_files.h"
 #include "sound/sound.h"
 
 namespace {

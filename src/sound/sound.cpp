@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/sound.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
-#include "gfx/files.h"
+#include "gfx/data_files.h"
 #include "sound/device.h"
 
 const char* const klang_datei[static_cast<int>(klang_t::count)] = {
@@ -16,9 +15,9 @@ int sound_wanted = 0;
 
 namespace {
 
-// Read by sounds started on the timer thread too.
-std::atomic<int> an{0};
-std::atomic<int> stumm{0};
+// Whether the device is open with every sound loaded, and whether the player muted it.
+int an = 0;
+int stumm = 0;
 bool stop_at_exit = false;
 
 // Loads every sound; the first that fails is named on standard error.

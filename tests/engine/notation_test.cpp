@@ -13,7 +13,6 @@
 #include "engine/board.h"
 #include "engine/movegen.h"
 #include "engine/notation/fen.h"
-#include "engine/notation/letters.h"
 #include "engine/notation/pgn.h"
 #include "test_util.h"
 
@@ -70,11 +69,6 @@ std::vector<std::string> zeilen(const std::string& text) {
 }
 
 }  // namespace
-
-TEST(Notation, OneTableOfPieceLetters) {
-    newGame();
-    EXPECT_EQ(bild, figur_buchstaben);
-}
 
 TEST(Notation, FenReadsBackWhatItWrites) {
     std::mt19937 zufall(5);

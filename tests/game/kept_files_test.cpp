@@ -17,7 +17,7 @@
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
 #include "fake_gui.h"
-#include "game/files.h"
+#include "game/kept_files.h"
 #include "game/kept_game.h"
 #include "game/open_game.h"
 #include "gui/ui_state.h"

@@ -17,7 +17,7 @@
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
 #include "fake_gui.h"
-#include "game/pgn.h"
+#include "game/pgn_file.h"
 #include "gui/ui_state.h"
 
 namespace fs = std::filesystem;

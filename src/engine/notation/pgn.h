@@ -40,8 +40,8 @@ const std::string* pgn_tag(const pgn_spiel_t& partie, std::string_view name);
 
 // A game's start: the seven tags every game has (the names of the players, the date as
 // "YYYY.MM.DD" and the result), the variant, and SetUp and FEN unless the game starts in the
-// standard position with white to move at move 1 with white to move at move 1, with seite to move at move nummer; no
-// moves yet.
+// standard position with white to move at move 1; seite to move at move nummer; no moves
+// yet.
 pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::string& weiss_name,
                           const std::string& schwarz_name, const std::string& datum,
                           const std::string& ergebnis, int nummer = 1);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files.h"
+#include "kept_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -90,9 +90,11 @@ bool endet_ohne_zeilenende(const char* datei, off_t laenge) {
 }
 
 // What went in of a text that could not be written whole comes out again, so that the file
-// holds whole texts only; where even that fails (a device), nothing more can be done.
+// holds whole texts only. Where even that fails (a device) the part stays; the failure to
+// write is reported all the same.
 void zurueckschneiden(int fd, off_t laenge) {
-    if (ftruncate(fd, laenge) != 0) return;
+    const int egal = ftruncate(fd, laenge);
+    static_cast<void>(egal);
 }
 
 }  // namespace
@@ -209,7 +211,6 @@ bool datei_anhaengen(const char* datei, const std::string& text, std::string* wa
     *warum = fehler < 0 ? "not a regular file" : fehlertext(fehler);
     return false;
 }
-
 
 std::string beiseite_legen(const std::string& pfad, std::string* warum) {
     for (int n = 1; n < 100; n++) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gfx/files.h"
+#include "gfx/data_files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

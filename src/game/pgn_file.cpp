@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pgn.h"
+#include "pgn_file.h"
 
 #include <cstdio>
 #include <ctime>
 
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
-#include "files.h"
+#include "kept_files.h"
 
 const char* pgn_datei = nullptr;
 int pgn_erste_nummer = 1;
