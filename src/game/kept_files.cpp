@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/regular_file.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -100,26 +102,18 @@ void zurueckschneiden(int fd, off_t laenge) {
 }  // namespace
 
 lesen_t datei_lesen(const std::string& pfad, size_t max, std::string* inhalt, std::string* warum) {
-    // Without blocking: a FIFO put in the file's place must not stop the game.
-    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    inhalt->clear();
+    // A FIFO put in the file's place must not stop the game.
+    int fehler = 0;
+    const int fd = open_regular_file(pfad.c_str(), static_cast<long long>(max), &fehler);
+    if (fd < 0 && (fehler == ENOENT || fehler == ENOTDIR)) return lesen_t::fehlt;
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return lesen_t::fehlt;
-        *warum = fehlertext(errno);
+        *warum = fehler == not_regular ? "not a regular file"
+                 : fehler == too_large ? "larger than " + std::to_string(max) + " bytes"
+                                       : fehlertext(fehler);
         return lesen_t::fehler;
     }
-    struct stat st {};
     lesen_t ergebnis = lesen_t::gelesen;
-    if (fstat(fd, &st) != 0) {
-        *warum = fehlertext(errno);
-        ergebnis = lesen_t::fehler;
-    } else if (!S_ISREG(st.st_mode)) {
-        *warum = "not a regular file";
-        ergebnis = lesen_t::fehler;
-    } else if (static_cast<unsigned long long>(st.st_size) > max) {
-        *warum = "larger than " + std::to_string(max) + " bytes";
-        ergebnis = lesen_t::fehler;
-    }
-    inhalt->clear();
     char puffer[4096];
     while (ergebnis == lesen_t::gelesen) {
         const ssize_t n = read(fd, puffer, sizeof puffer);
@@ -247,18 +241,10 @@ bool datei_entfernen(const std::string& pfad, std::string* warum) {
 }
 
 int lesen_oeffnen(const std::string& pfad, std::string* warum) {
-    const int fd = open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0) {
-        *warum = fehlertext(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        *warum = "not a regular file";
-    } else {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        return fd;
-    }
-    if (fd >= 0) close(fd);
-    return -1;
+    int fehler = 0;
+    const int fd = open_regular_file(pfad.c_str(), 0, &fehler);
+    if (fd < 0) *warum = fehler == not_regular ? "not a regular file" : fehlertext(fehler);
+    return fd;
 }
 
 long stueck_lesen(int fd, char* puffer, size_t n) {

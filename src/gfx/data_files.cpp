@@ -2,11 +2,12 @@
 #include "gfx/data_files.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "base/regular_file.h"
 
 const char* OpenFailure(int err) {
     if (err == ENOENT || err == ENOTDIR) return "missing";
@@ -15,33 +16,14 @@ const char* OpenFailure(int err) {
 }
 
 FILE* OpenRegularFile(const char* path, long long max_bytes, const char** why) {
-    struct stat st;
-    // A FIFO is named as such before it is opened, even one whose reader would answer.
-    if (stat(path, &st) != 0) {
-        *why = OpenFailure(errno);
-        return nullptr;
-    }
-    const int fd = S_ISREG(st.st_mode) ? open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1;
-    if (!S_ISREG(st.st_mode)) {
-        *why = "not a regular file";
-        return nullptr;
-    }
+    int failure = 0;
+    const int fd = open_regular_file(path, max_bytes, &failure);
     if (fd < 0) {
-        *why = OpenFailure(errno);
+        *why = failure == not_regular ? "not a regular file"
+               : failure == too_large ? "too long"
+                                      : OpenFailure(failure);
         return nullptr;
     }
-    // Looked at again once open, in case the file was swapped meanwhile.
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        *why = "not a regular file";
-        return nullptr;
-    }
-    if (max_bytes > 0 && st.st_size > max_bytes) {
-        close(fd);
-        *why = "too long";
-        return nullptr;
-    }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE* file = fdopen(fd, "rb");
     if (file == nullptr) {
         close(fd);

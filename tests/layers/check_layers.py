@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a file includes a header of a higher layer.
 
-The layers, bottom up: engine; gfx and font beside each other; sound, on gfx's files; gui;
-game. A file under src/L, tests/L, tools/L or bench/L belongs to layer L and may include only
-headers of its own layer or of the layers below it. The engine includes nothing but the standard library.
+The layers, bottom up: base, the system's calls wrapped once; engine; gfx and font beside
+each other; sound, on gfx's files; gui; game. A file under src/L, tests/L, tools/L or bench/L
+belongs to layer L and may include only headers of its own layer or of the layers below it.
+The engine's own sources include nothing but the standard library, not even base: its tools
+and tests may.
 
     check_layers.py ROOT      checks the tree at ROOT
     check_layers.py --self    shows on a scratch tree that an upward include is caught
@@ -18,7 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from source_tree import source_files  # noqa: E402
 
-RANK = {"engine": 0, "gfx": 1, "font": 1, "sound": 2, "gui": 3, "game": 4}
+RANK = {"base": -1, "engine": 0, "gfx": 1, "font": 1, "sound": 2, "gui": 3, "game": 4}
 TREES = ("src", "tests", "tools", "bench")
 # Where quoted includes are looked for besides the including file's own folder.
 INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
@@ -59,6 +61,8 @@ def faults(root):
                 continue
             if there != here and RANK[there] >= RANK[here]:
                 found.append(f'{rel}: "{name}" is in {there}, above or beside {here}')
+            elif here == "engine" and tree == "src" and there == "base":
+                found.append(f'{rel}: "{name}" is in base, which the engine does without')
         if here == "engine" and tree == "src":
             for name in ANGLED.findall(text):
                 if "/" in name or "." in name:
@@ -75,6 +79,9 @@ def self_check():
         write("src/engine/board.h", "#include <array>\n")
         write("src/gui/panel.h", '#include "engine/board.h"\n')
         write("src/game/main.cpp", '#include "gui/panel.h"\n')
+        write("src/base/regular_file.h", "#include <sys/stat.h>\n")
+        write("src/gfx/files.cpp", '#include "base/regular_file.h"\n')
+        write("tools/engine/cli/main.cpp", '#include "base/regular_file.h"\n')
         if faults(root):
             return "a tree whose includes all point down was refused"
         write("src/engine/search.cpp", '#include "gui/panel.h"\n#include <SDL.h>\n')
@@ -85,9 +92,11 @@ def self_check():
         write("src/gui/b/CMakeFiles/CompilerIdCXX/CMakeCXXCompilerId.cpp", '#include "game/x.h"\n')
         write("src/game/x.h", "\n")
         write("src/sound/sound.cpp", '#include "gui/panel.h"\n')
+        write("src/engine/apply.cpp", '#include "base/regular_file.h"\n')
+        write("src/base/open.cpp", '#include "engine/board.h"\n')
         got = faults(root)
-        if len(got) != 4:
-            return "expected 4 faults, found: " + "; ".join(got)
+        if len(got) != 6:
+            return "expected 6 faults, found: " + "; ".join(got)
     return None
 
 

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // glimmerwick-engine: the rules engine and the computer opponent from a shell.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "common/bench_positions.h"
 #include "engine/notation/fen.h"
 #include "engine/notation/pgn.h"
@@ -199,23 +198,6 @@ int befehl_bench(const optionen_t& o) {
     return 0;
 }
 
-// Opens a regular file for reading, without blocking on a FIFO or a device on the way;
-// -1 with *warum set when there is none.
-int datei_oeffnen(const std::string& name, std::string* warum) {
-    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || fstat(fd, &st) != 0) {
-        *warum = std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        *warum = "not a regular file";
-    } else {
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        return fd;
-    }
-    if (fd >= 0) close(fd);
-    return -1;
-}
-
 void spiel_zeigen(const pgn_spiel_t& sp) {
     brett_t b = sp.start;
     for (const pgn_zug_t& z : sp.zuege) {
@@ -232,11 +214,11 @@ void spiel_zeigen(const pgn_spiel_t& sp) {
 // fault shows nothing and a file of any size takes the memory of one game.
 int befehl_replay(const optionen_t& o) {
     const std::string gezeigt = zitiert(o.pgn);
-    std::string warum;
-    const int fd = datei_oeffnen(o.pgn, &warum);
+    int warum = 0;
+    const int fd = open_regular_file(o.pgn.c_str(), 0, &warum);
     if (fd < 0) {
         std::fprintf(stderr, "glimmerwick-engine: cannot read %s: %s\n", gezeigt.c_str(),
-                     warum.c_str());
+                     warum == not_regular ? "not a regular file" : std::strerror(warum));
         return 2;
     }
     const auto nachlesen = [fd](char* puffer, size_t n) {
