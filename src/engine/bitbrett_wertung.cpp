@@ -37,13 +37,23 @@ using namespace bitbrett_intern;
 
 namespace {
 
+// What a pawn's bonus gains when the square ahead of it, a row short of promotion, is freed.
+constexpr int vorletzte_frei_mehr = bauer_vorletzte_frei - bauer_vorletzte;
+// The most one step of a pawn adds to its bonus: the step onto the row short of promotion
+// with the way ahead free; and a promotion, which trades the pawn's value for the queen's.
+constexpr int schritt_mehr_hoechstens = bauer_vorletzte_frei - 4 * bauer_pro_reihe;
+constexpr int umwandlung_mehr = grundwert_start[dame_code] - grundwert_start[1];
+// Each other step adds a row's bonus, a double step two; none of them more.
+static_assert(schritt_mehr_hoechstens >= 2 * bauer_pro_reihe, "a step's gain is bounded");
+static_assert(umwandlung_mehr >= schritt_mehr_hoechstens, "a promotion gains the most");
+
 // The advance bonus of the pawns p of colour c by their rows alone, as away from the row
 // before promotion: the sum of the rows from the rows' binary digits.
 IMMER_INLINE int bauern_zusatz_fern(int c, u64 p) {
     const int n = anzahl(p);
     const int zeilen = anzahl(p & 0xFF00FF00FF00FF00ULL) + 2 * anzahl(p & 0xFFFF0000FFFF0000ULL) +
                        4 * anzahl(p & 0xFFFFFFFF00000000ULL);
-    return c == 0 ? 30 * n - 5 * zeilen : 5 * zeilen - 5 * n;
+    return c == 0 ? bauer_pro_reihe * (6 * n - zeilen) : bauer_pro_reihe * (zeilen - n);
 }
 
 // What one side adds to the totals: summe[own] gets its pieces' values, summe[enemy] the
@@ -122,18 +132,19 @@ struct seite_t {
     IMMER_INLINE void bauern() {
         const u64 p = bb.figuren[c][1];
         if (!p || aufnahme) return;
-        // One row short of promotion with the square ahead free: 85 in place of 25.
+        // One row short of promotion with the square ahead free: bauer_vorletzte_frei in place
+        // of bauer_vorletzte.
         wert += bauern_zusatz_fern(c, p);
         u64 links, rechts, schritt, doppel;  // capture targets towards file a and file h; steps
         if (c == 0) {
-            wert += 60 * anzahl(p & zeile(1) & (leer << 8));
+            wert += vorletzte_frei_mehr * anzahl(p & zeile(1) & (leer << 8));
             const u64 q = p & ~zeile(0);
             links = (q & ~datei(0)) >> 9;
             rechts = (q & ~datei(7)) >> 7;
             schritt = q & (leer << 8);
             doppel = schritt & zeile(6) & (leer << 16);
         } else {
-            wert += 60 * anzahl(p & zeile(6) & (leer >> 8));
+            wert += vorletzte_frei_mehr * anzahl(p & zeile(6) & (leer >> 8));
             const u64 q = p & ~zeile(7);
             links = (q & ~datei(0)) << 7;
             rechts = (q & ~datei(7)) << 9;
@@ -204,7 +215,7 @@ struct seite_t {
             const int a = std::countr_zero(p);
             if (dran && aus_vorrat(a)) continue;
             const u64 n = tab.nachbarn[a];
-            const int zusatz = 10 * anzahl(n & leer);
+            const int zusatz = koenig_leeres_nachbarfeld * anzahl(n & leer);
             int neben = 0;
             for (u64 s = n & feind; s; s &= s - 1)
                 neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
@@ -227,12 +238,13 @@ struct seite_t {
     }
 };
 
-// The advance bonus of a pawn of colour c on a, belegt being the occupied squares: 85 a row
-// short of promotion with the square ahead free.
+// The advance bonus of a pawn of colour c on a, belegt being the occupied squares:
+// bauer_vorletzte_frei a row short of promotion with the square ahead free.
 IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
     const int y = a / 8;
-    if (c == 0) return y == 1 && !(belegt & bit(a - 8)) ? 85 : 30 - 5 * y;
-    return y == 6 && !(belegt & bit(a + 8)) ? 85 : 5 * y - 5;
+    if (c == 0)
+        return y == 1 && !(belegt & bit(a - 8)) ? bauer_vorletzte_frei : bauer_pro_reihe * (6 - y);
+    return y == 6 && !(belegt & bit(a + 8)) ? bauer_vorletzte_frei : bauer_pro_reihe * (y - 1);
 }
 
 // What a king of colour c on a adds when its side is not to move, belegt being the occupied
@@ -244,7 +256,7 @@ IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 bel
     for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
         neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
     }
-    return 10 * anzahl(n & ~belegt) - neben / 2;
+    return koenig_leeres_nachbarfeld * anzahl(n & ~belegt) - neben / 2;
 }
 
 // The value less one sixteenth per own neighbour of the piece on a.
@@ -402,7 +414,7 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
                 n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     r->eigen = mover.wert + n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
     // Whatever the mover does, a pawn keeps its neighbour term and at least its advance
-    // bonus away from the row before promotion; its steps, captures and the 85 a row short
+    // bonus away from the row before promotion; its steps, captures and the more a row short
     // of promotion depend on the squares ahead of it, beside them and around its targets.
     const u64 p = bb.figuren[o][1];
     r->bauern_ueber = bauern.wert - bauern_zusatz_fern(o, p) - nachbarwerte(bb, o, p);
@@ -454,8 +466,8 @@ void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe
     }
     const u64 bauern = bb.figuren[m][1];
     const u64 vorn = m == 0 ? (bauern & zeile(1)) >> 8 : (bauern & zeile(6)) << 8;
-    if (vorn & bit(a)) mehr += 60;
-    mehr += 10 * anzahl(tab.nachbarn[a] & bb.figuren[m][6]);
+    if (vorn & bit(a)) mehr += vorletzte_frei_mehr;
+    mehr += koenig_leeres_nachbarfeld * anzahl(tab.nachbarn[a] & bb.figuren[m][6]);
     st->mehr = mehr;
     // The mover's pieces whose line through a the move opens, each with the enemy's pieces on
     // that line that cost a penalty: counted as if the target square stayed empty, which
@@ -507,7 +519,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
             const int h = std::countr_zero(t);
             neben += grundwert_start[h == b ? f : std::abs(bb.code[h])];
         }
-        weniger -= 10 * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
+        weniger -= koenig_leeres_nachbarfeld * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
     }
     if (r.bauern_abh & g) weniger += r.bauern_ueber;
     u64 ziele = r.strafziele;
@@ -548,28 +560,29 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     const u64 belegt = bb.alle[0] | bb.alle[1];
     const int n = 32 - anzahl(belegt);
     // The mover, not to move after its move: at most the base values, each pawn's bonus as
-    // now (85 a row short of promotion), what one step can add to it (65, or 390 by a
-    // promotion), a king's 80 for empty neighbours, and the count term, which a quiet move
-    // keeps.
+    // now (with the way ahead free a row short of promotion), what one step can add to it
+    // (schritt_mehr_hoechstens, or umwandlung_mehr by a promotion), a king's eight empty
+    // neighbours, and the count term, which a quiet move keeps.
     int hoch = 0;
     for (int f = 1; f <= 6; f++) hoch += grundwert_start[f] * anzahl(bb.figuren[m][f]);
     const u64 bauern = bb.figuren[m][1];
     const u64 vorletzte = zeile(m == 0 ? 1 : 6);
-    hoch += bauern_zusatz_fern(m, bauern & ~vorletzte) + 85 * anzahl(bauern & vorletzte);
-    if (bauern) hoch += (bauern & vorletzte) ? 390 : 65;
-    hoch += 80 * anzahl(bb.figuren[m][6]);
+    hoch += bauern_zusatz_fern(m, bauern & ~vorletzte) +
+            bauer_vorletzte_frei * anzahl(bauern & vorletzte);
+    if (bauern) hoch += (bauern & vorletzte) ? umwandlung_mehr : schritt_mehr_hoechstens;
+    hoch += 8 * koenig_leeres_nachbarfeld * anzahl(bb.figuren[m][6]);
     hoch += n * (2 * anzahl(bb.figuren[m][4]) - anzahl(bb.figuren[m][3]));
     // The enemy, to move: at least its neighbour terms (a quiet move of the mover changes no
-    // enemy neighbour), its pawns' bonus (25 a row short of promotion), the count term, its
-    // kings less half the mover's pieces beside them with one more queen arriving, and 50
-    // for each capture of the mover's that could cost a penalty, one more piece of up to
-    // nine targets counted for the moved one.
+    // enemy neighbour), its pawns' bonus (bauer_vorletzte a row short of promotion), the
+    // count term, its kings less half the mover's pieces beside them with one more queen
+    // arriving, and 50 for each capture of the mover's that could cost a penalty, one more
+    // piece of up to nine targets counted for the moved one.
     int tief = 0;
     for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
     const u64 feind_bauern = bb.figuren[o][1];
     const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
     tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) +
-            25 * anzahl(feind_bauern & feind_vorletzte);
+            bauer_vorletzte * anzahl(feind_bauern & feind_vorletzte);
     tief += n * (2 * anzahl(bb.figuren[o][4]) - anzahl(bb.figuren[o][3]));
     const u64 koenige = bb.figuren[o][6];
     if (!koenige)

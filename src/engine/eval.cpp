@@ -11,10 +11,11 @@ std::uint64_t bewertungen_anzahl = 0;
 
 namespace {
 
-// Extra value of a pawn for its advance; 85 just before promotion with the way free.
+// Extra value of a pawn for its advance; more just before promotion with the way free.
 int bauer_zusatz(const brett_t& b, int figurf, int x, int y) {
-    if (figurf > 0) return (y == 1 && b[feld(x, 0)] == 0) ? 85 : 30 - 5 * y;
-    return (y == 6 && b[feld(x, 7)] == 0) ? 85 : 5 * y - 5;
+    if (figurf > 0)
+        return (y == 1 && b[feld(x, 0)] == 0) ? bauer_vorletzte_frei : bauer_pro_reihe * (6 - y);
+    return (y == 6 && b[feld(x, 7)] == 0) ? bauer_vorletzte_frei : bauer_pro_reihe * (y - 1);
 }
 
 // True when the blast area of square h holds the king of code `koenig`.
@@ -55,7 +56,7 @@ void punkte(farbname_t seite, const brett_t* brett_p, int* punkte_weiss_p, int* 
             } else if (figur == 6) {
                 (ist_weiss ? weiss_hat_koenig : schwarz_hat_koenig) = true;
                 for (const int* s = nachbarn; *s != -1; s++) {
-                    if (b[*s] == 0) zusatzwert += 10;
+                    if (b[*s] == 0) zusatzwert += koenig_leeres_nachbarfeld;
                     if (b[*s] * figurf < 0) nebenkoenig_wert += grundwert[std::abs(b[*s])];
                 }
             } else if (figur == 3) {
