@@ -3,14 +3,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
-#include "kept_files.h"
 #include "game_end.h"
 #include "gui/ui_state.h"
+#include "kept_files.h"
+#include "kept_lines.h"
 #include "open_game.h"
 #include "pgn_file.h"
 
@@ -23,40 +25,9 @@ constexpr int version = 1;
 // No kept game comes near this: 511 moves of PGN are some 6 kB.
 constexpr size_t groesse_max = 1 << 20;
 
-const char* farbe_text(int f) { return f == weiss ? "white" : "black"; }
-
-// "white" or "black" as a colour; false for anything else.
-bool farbe_lesen(const std::string& text, int* f) {
-    if (text != "white" && text != "black") return false;
-    *f = text == "white" ? weiss : schwarz;
-    return true;
-}
-
-// A number from lo to hi; false for anything else.
-bool zahl_lesen(const std::string& text, int lo, int hi, int* z) {
-    if (text.size() != 1 || text[0] < '0' + lo || text[0] > '0' + hi) return false;
-    *z = text[0] - '0';
-    return true;
-}
-
-// The header's fields, read from "NAME VALUE" lines.
-bool kopf_feld(const std::string& name, const std::string& wert, spieler_t* s) {
-    if (name == "human") return farbe_lesen(wert, &s->mensch_farbe);
-    if (name == "difficulty") return zahl_lesen(wert, 0, 6, &s->tiefe);
-    if (name == "start-human") return farbe_lesen(wert, &s->start_farbe);
-    if (name == "start-difficulty") return zahl_lesen(wert, 0, 6, &s->start_tiefe);
-    if (name == "type") {
-        if (wert != "standard" && wert != "random") return false;
-        s->zufall = wert == "random";
-        return true;
-    }
-    if (name == "last-move-by-human") return zahl_lesen(wert, 0, 1, &s->letzter_mensch);
-    return false;
-}
-
 // "points N N ...": a rating for each move, each well inside an int.
-bool punkte_lesen(const std::string& zeile, std::vector<int>* punkte) {
-    std::istringstream ein(zeile.substr(6));
+bool punkte_lesen(const std::string& wert, std::vector<int>* punkte) {
+    std::istringstream ein(wert);
     std::string wort;
     while (ein >> wort) {
         char* ende = nullptr;
@@ -67,6 +38,47 @@ bool punkte_lesen(const std::string& zeile, std::vector<int>* punkte) {
     return true;
 }
 
+// The computer's rating after each move, which the panel shows.
+std::string punkte_text() {
+    std::string t;
+    for (int i = 0; history[i].von_x != -1; i++)
+        t += (i ? " " : "") + std::to_string(history[i].punkte);
+    return t;
+}
+
+// What the header's lines are read into.
+struct kopf_t {
+    spieler_t s;
+    std::vector<int> punkte;
+};
+
+// A line of the header, which holds what PGN has no tags for: its name, its value now, and
+// how its value is read, false for one it does not take. Every line must be there, once.
+struct kopfzeile_t {
+    const char* name;
+    std::string (*jetzt)();
+    bool (*lesen)(const std::string& wert, kopf_t* k);
+};
+
+// The header's lines, in the file's order. A new line is one row (and what it sets, a field
+// of spieler_t that spiel_einsetzen applies).
+const kopfzeile_t kopfzeilen[] = {
+    {"human", [] { return farbe_wort(mensch_farbe); },
+     [](const std::string& w, kopf_t* k) { return farbe_lesen(w, &k->s.mensch_farbe); }},
+    {"difficulty", [] { return std::to_string(tiefe); },
+     [](const std::string& w, kopf_t* k) { return ziffer_lesen(w, 0, 6, &k->s.tiefe); }},
+    {"start-human", [] { return farbe_wort(merke_mensch_farbe); },
+     [](const std::string& w, kopf_t* k) { return farbe_lesen(w, &k->s.start_farbe); }},
+    {"start-difficulty", [] { return std::to_string(merke_tiefe); },
+     [](const std::string& w, kopf_t* k) { return ziffer_lesen(w, 0, 6, &k->s.start_tiefe); }},
+    {"type", [] { return typ_wort(random_position); },
+     [](const std::string& w, kopf_t* k) { return typ_lesen(w, &k->s.zufall); }},
+    {"last-move-by-human", [] { return std::to_string(letzter_zug_mensch ? 1 : 0); },
+     [](const std::string& w, kopf_t* k) { return ziffer_lesen(w, 0, 1, &k->s.letzter_mensch); }},
+    {"points", punkte_text,
+     [](const std::string& w, kopf_t* k) { return punkte_lesen(w, &k->punkte); }},
+};
+
 std::string geschrieben;  // what the file holds since the last write, and which file
 std::string geschrieben_datei;
 
@@ -74,29 +86,9 @@ bool gesperrt = false;  // a write failed: the game goes on without keeping
 
 }  // namespace
 
-int version_lesen(const std::string& zeile, const std::string& vorne) {
-    if (zeile.compare(0, vorne.size(), vorne) != 0 || zeile.size() == vorne.size()) return 0;
-    int v = 0;
-    for (size_t i = vorne.size(); i < zeile.size(); i++) {
-        if (zeile[i] < '0' || zeile[i] > '9' || v > 100000) return 0;
-        v = v * 10 + (zeile[i] - '0');
-    }
-    return v;
-}
-
-
 std::string spiel_zustand_text() {
     std::string t = kopf + std::to_string(version) + "\n";
-    t += std::string("human ") + farbe_text(mensch_farbe) + "\n";
-    t += "difficulty " + std::to_string(tiefe) + "\n";
-    t += std::string("start-human ") + farbe_text(merke_mensch_farbe) + "\n";
-    t += "start-difficulty " + std::to_string(merke_tiefe) + "\n";
-    t += std::string("type ") + (random_position ? "random" : "standard") + "\n";
-    t += "last-move-by-human " + std::to_string(letzter_zug_mensch ? 1 : 0) + "\n";
-    // The computer's rating after each move, which the panel shows.
-    t += "points";
-    for (int i = 0; history[i].von_x != -1; i++) t += " " + std::to_string(history[i].punkte);
-    t += "\n";
+    for (const kopfzeile_t& z : kopfzeilen) t += zeile_schreiben(z.name, z.jetzt());
     t += "\n";
     t += pgn_schreiben(pgn_record_spiel(merke_brett, farbe, mensch_farbe, tiefe, "*", pgn_datum()));
     return t;
@@ -109,23 +101,25 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
     const int v = version_lesen(zeile, kopf);
     if (v == 0) return "not a kept game";
     if (v > version) return "newer";
-    spieler_t s;
-    std::vector<int> punkte;
+    kopf_t k;
     int zeilen = 1;
     std::vector<std::string> gesehen;
     while (std::getline(ein, zeile) && !zeile.empty()) {
         zeilen++;
-        const size_t leer = zeile.find(' ');
-        const std::string name = zeile.substr(0, leer);
-        const std::string wert = leer == std::string::npos ? "" : zeile.substr(leer + 1);
+        const name_wert_t z = name_wert(zeile);
         for (const std::string& g : gesehen) {
-            if (g == name) return "line " + std::to_string(zeilen) + " repeats " + name;
+            if (g == z.name) return "line " + std::to_string(zeilen) + " repeats " + z.name;
         }
-        gesehen.push_back(name);
-        const bool gut = name == "points" ? punkte_lesen(zeile, &punkte) : kopf_feld(name, wert, &s);
-        if (!gut) return "line " + std::to_string(zeilen) + " is not understood";
+        gesehen.push_back(z.name);
+        const kopfzeile_t* art = nullptr;
+        for (const kopfzeile_t& kz : kopfzeilen) {
+            if (z.name == kz.name) art = &kz;
+        }
+        if (art == nullptr || !art->lesen(z.wert, &k)) {
+            return "line " + std::to_string(zeilen) + " is not understood";
+        }
     }
-    if (gesehen.size() != 7) return "the header lacks a line";
+    if (gesehen.size() != std::size(kopfzeilen)) return "the header lacks a line";
     const size_t leerzeile = text.find("\n\n");
     const size_t pgn_anfang = leerzeile == std::string::npos ? text.size() : leerzeile + 2;
     std::vector<pgn_spiel_t> spiele;
@@ -134,11 +128,11 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
     const pgn_spiel_t& partie = spiele[0];
     if (partie.ergebnis != "*") return "the game has ended";
-    if (punkte.size() != partie.zuege.size()) return "the points do not match the moves";
+    if (k.punkte.size() != partie.zuege.size()) return "the points do not match the moves";
     const farbname_t seite = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
     if (spielstand(&partie.ende, seite) != spielstand_t::laeuft) return "the game has ended";
-    *am_zug = spiel_einsetzen(partie, s);
-    for (size_t i = 0; i < punkte.size(); i++) history[i].punkte = punkte[i];
+    *am_zug = spiel_einsetzen(partie, k.s);
+    for (size_t i = 0; i < k.punkte.size(); i++) history[i].punkte = k.punkte[i];
     return {};
 }
 

@@ -12,10 +12,6 @@
 // The file the game in progress is kept in, or empty: nothing is kept.
 extern std::string gemerkt_datei;
 
-// The version in a kept file's first line, vorne and then a number ("glimmerwick game 1"):
-// 0 when the line is not one.
-int version_lesen(const std::string& zeile, const std::string& vorne);
-
 // The game in progress as the file holds it: a few lines of what PGN has no tags for (the
 // version, the players now and at the start, the type), a blank line, and the game as PGN
 // with the result "*".

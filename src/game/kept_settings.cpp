@@ -2,13 +2,16 @@
 #include "kept_settings.h"
 
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "engine/board.h"
-#include "kept_files.h"
 #include "gfx/scale.h"
 #include "gui/ui_state.h"
+#include "kept_files.h"
 #include "kept_game.h"
+#include "kept_lines.h"
 #include "pgn_file.h"
 #include "sound/sound.h"
 
@@ -22,56 +25,62 @@ constexpr int version = 1;
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
 std::string spiele_datei;  // where finished games go when --pgn names no file
 
-
-// The settings read, applied only when the whole file is sound.
-struct gelesen_t {
-    int farbe = weiss;
-    int tiefe = 0;
-    bool zufall = false;
-    int scale = 0;   // 0: none kept
-    int sound = -1;  // -1: none kept
+// What a setting read may change: a switch given on the command line wins over it.
+struct umstaende_t {
+    bool scale_gegeben, sound_gegeben;
+    bool* zufall;  // the type, which the caller shuffles once the screen is there
 };
 
-bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) {
-    if (name == "colour") {
-        if (wert != "white" && wert != "black") return false;
-        g->farbe = wert == "white" ? weiss : schwarz;
-        return true;
-    }
-    const bool ziffer = wert.size() == 1 && wert[0] >= '0' && wert[0] <= '9';
-    if (name == "difficulty") {
-        if (!ziffer || wert[0] > '6') return false;
-        g->tiefe = wert[0] - '0';
-        return true;
-    }
-    if (name == "type") {
-        if (wert != "standard" && wert != "random") return false;
-        g->zufall = wert == "random";
-        return true;
-    }
-    if (name == "scale") {
-        if (!ziffer || wert[0] < '1' || wert[0] > '0' + display_scale_max) return false;
-        g->scale = wert[0] - '0';
-        return true;
-    }
-    if (name == "sound") {
-        if (wert != "on" && wert != "off") return false;
-        g->sound = wert == "on";
-        return true;
-    }
-    return false;
-}
+// A kept setting: its line's name; the value taken when the file has no such line (none: the
+// setting stays as it is); its value now as the line writes it (none: no line is written);
+// how a line's value is read, false for one it does not take; and how a value read is set.
+// The file's values are set only once every line of it is read.
+struct einstellung_t {
+    const char* name;
+    std::optional<int> fehlt;
+    std::optional<std::string> (*jetzt)();
+    bool (*lesen)(const std::string& wert, int* v);
+    void (*setzen)(int v, const umstaende_t& u);
+};
+
+// Every kept setting, in the file's order. A new setting is one row.
+const einstellung_t einstellungen[] = {
+    {"colour", weiss, [] { return std::optional(farbe_wort(mensch_farbe)); }, farbe_lesen,
+     [](int v, const umstaende_t&) {
+         mensch_farbe = v;
+         mensch = static_cast<farbname_t>(v);
+         computer = -mensch;
+     }},
+    {"difficulty", 0, [] { return std::optional(std::to_string(tiefe)); },
+     [](const std::string& wert, int* v) { return ziffer_lesen(wert, 0, 6, v); },
+     [](int v, const umstaende_t&) { tiefe = v; }},
+    {"type", 0, [] { return std::optional(typ_wort(random_position)); }, typ_lesen,
+     [](int v, const umstaende_t& u) { *u.zufall = v; }},
+    // Before the screen is there the scale is only what was asked for (none, or auto).
+    {"scale", std::nullopt,
+     [] {
+         return display_scale >= 1 ? std::optional(std::to_string(display_scale)) : std::nullopt;
+     },
+     [](const std::string& wert, int* v) { return ziffer_lesen(wert, 1, display_scale_max, v); },
+     [](int v, const umstaende_t& u) {
+         if (!u.scale_gegeben) display_scale = v;
+     }},
+    {"sound", std::nullopt, [] { return std::optional<std::string>(sound_wanted ? "on" : "off"); },
+     [](const std::string& wert, int* v) {
+         if (wert != "on" && wert != "off") return false;
+         *v = wert == "on";
+         return true;
+     },
+     [](int v, const umstaende_t& u) {
+         if (!u.sound_gegeben) sound_wanted = v;
+     }},
+};
 
 }  // namespace
 
 std::string einstellungen_text() {
     std::string t = kopf + std::to_string(version) + "\n";
-    t += std::string("colour ") + (mensch_farbe == weiss ? "white" : "black") + "\n";
-    t += "difficulty " + std::to_string(tiefe) + "\n";
-    t += std::string("type ") + (random_position ? "random" : "standard") + "\n";
-    // Before the screen is there the scale is only what was asked for (none, or auto).
-    if (display_scale >= 1) t += "scale " + std::to_string(display_scale) + "\n";
-    t += std::string("sound ") + (sound_wanted ? "on" : "off") + "\n";
+    for (const einstellung_t& e : einstellungen) t += zeile_schreiben(e.name, e.jetzt());
     return t;
 }
 
@@ -83,20 +92,22 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     const int v = version_lesen(zeile, kopf);
     if (v == 0) return "not a settings file";
     if (v > version) return "newer";
-    gelesen_t g;
+    std::optional<int> werte[std::size(einstellungen)];
+    for (size_t i = 0; i < std::size(einstellungen); i++) werte[i] = einstellungen[i].fehlt;
     for (int n = 2; std::getline(ein, zeile); n++) {
-        const size_t leer = zeile.find(' ');
-        if (leer == std::string::npos || !feld_lesen(zeile.substr(0, leer), zeile.substr(leer + 1), &g)) {
+        const name_wert_t z = name_wert(zeile);
+        size_t i = 0;
+        while (i < std::size(einstellungen) && z.name != einstellungen[i].name) i++;
+        int wert = 0;
+        if (i == std::size(einstellungen) || !einstellungen[i].lesen(z.wert, &wert)) {
             return "line " + std::to_string(n) + " is not understood";
         }
+        werte[i] = wert;
     }
-    mensch_farbe = g.farbe;
-    mensch = static_cast<farbname_t>(g.farbe);
-    computer = -mensch;
-    tiefe = g.tiefe;
-    *zufall = g.zufall;
-    if (g.scale != 0 && !scale_gegeben) display_scale = g.scale;
-    if (g.sound != -1 && !sound_gegeben) sound_wanted = g.sound;
+    const umstaende_t u{scale_gegeben, sound_gegeben, zufall};
+    for (size_t i = 0; i < std::size(einstellungen); i++) {
+        if (werte[i]) einstellungen[i].setzen(*werte[i], u);
+    }
     return {};
 }
 

@@ -7,10 +7,6 @@
 #include "gfx/data_files.h"
 #include "sound/device.h"
 
-const char* const klang_datei[static_cast<int>(klang_t::count)] = {
-    "slide.wav",   "blast1.wav", "blast2.wav", "blast3.wav", "blast4.wav",
-    "warning.wav", "press.wav",  "win.wav",    "loss.wav",   "draw.wav"};
-
 int sound_wanted = 0;
 
 namespace {
@@ -22,13 +18,13 @@ bool stop_at_exit = false;
 
 // Loads every sound; the first that fails is named on standard error.
 bool load_all(const char* data_folder) {
-    for (int i = 0; i < static_cast<int>(klang_t::count); i++) {
+    for (const klang_zeile_t& k : klaenge) {
         char path[512];
         const char* why = "path too long";
-        const int n = snprintf(path, sizeof path, "%s/sfx/%s", data_folder, klang_datei[i]);
+        const int n = snprintf(path, sizeof path, "%s/sfx/%s", data_folder, k.datei);
         FILE* file = nullptr;
         if (n >= 0 && static_cast<size_t>(n) < sizeof path) file = OpenRegularFile(path, klang_bytes_max, &why);
-        if (file == nullptr || !device_load(i, file, klang_ms_max, &why)) {
+        if (file == nullptr || !device_load(static_cast<int>(k.klang), file, klang_ms_max, &why)) {
             fprintf(stderr, "No sound: %s: %s\n", path, why);
             return false;
         }

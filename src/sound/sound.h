@@ -3,23 +3,55 @@
 // --sound nothing here opens the device, and every call is a no-op.
 #pragma once
 
-// What can be heard.
+#include <cstddef>
+#include <iterator>
+
+// What can be heard: each sound has a row of its own in klaenge below.
 enum class klang_t {
-    slide,   // a move's slide
-    blast1,  // explosions, by weight: two pieces destroyed,
-    blast2,  // three or four,
-    blast3,  // five or six,
-    blast4,  // seven or more
-    warning, // the human's king can be blown up at once
-    press,   // a button pressed
-    win,     // the human won,
-    loss,    // lost,
-    draw,    // or neither did
+    slide,
+    blast1,
+    blast2,
+    blast3,
+    blast4,
+    warning,
+    press,
+    win,
+    loss,
+    draw,
     count
 };
 
-// The sound files, under the data folder's sfx/, in the order of klang_t.
-extern const char* const klang_datei[static_cast<int>(klang_t::count)];
+// A sound: which one, its file under the data folder's sfx/, and when it plays.
+struct klang_zeile_t {
+    klang_t klang;
+    const char* datei;
+    const char* wann;
+};
+
+// Every sound, in the order of klang_t. A new sound is a name in klang_t and its row here.
+inline constexpr klang_zeile_t klaenge[] = {
+    {klang_t::slide, "slide.wav", "a move's slide"},
+    {klang_t::blast1, "blast1.wav", "an explosion that destroys at most two pieces"},
+    {klang_t::blast2, "blast2.wav", "an explosion that destroys three or four"},
+    {klang_t::blast3, "blast3.wav", "an explosion that destroys five or six"},
+    {klang_t::blast4, "blast4.wav", "an explosion that destroys seven or more"},
+    {klang_t::warning, "warning.wav", "the human's king can be blown up at once"},
+    {klang_t::press, "press.wav", "a button pressed"},
+    {klang_t::win, "win.wav", "the human won"},
+    {klang_t::loss, "loss.wav", "the human lost"},
+    {klang_t::draw, "draw.wav", "neither won"},
+};
+
+// Whether every sound has its row, in its place, with a file.
+constexpr bool klaenge_vollstaendig() {
+    if (std::size(klaenge) != static_cast<std::size_t>(klang_t::count)) return false;
+    for (std::size_t i = 0; i < std::size(klaenge); i++) {
+        if (static_cast<std::size_t>(klaenge[i].klang) != i || klaenge[i].datei == nullptr)
+            return false;
+    }
+    return true;
+}
+static_assert(klaenge_vollstaendig(), "every sound of klang_t needs its row in klaenge, in order");
 
 // No sound file may play longer than this, nor be larger than klang_bytes_max.
 constexpr int klang_ms_max = 3000;

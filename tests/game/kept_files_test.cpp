@@ -179,6 +179,10 @@ TEST(KeptGame, ReadBackItIsTheSameGame) {
     fake_zuruecksetzen();
     halbes_spiel_oeffnen(schwarz);
     const std::string text = spiel_zustand_text();
+    // The header as every version so far has written it, so that their files still read.
+    EXPECT_EQ(text.substr(0, text.find("\n\n") + 2),
+              "glimmerwick game 1\nhuman black\ndifficulty 2\nstart-human white\n"
+              "start-difficulty 2\ntype random\nlast-move-by-human 0\npoints -15 -5 5 15\n\n");
     const auto record = history;
     const brett_t stand = brett;
     newGame();

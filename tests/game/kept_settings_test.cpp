@@ -52,6 +52,30 @@ TEST(KeptSettings, ReadBackTheyAreTheSame) {
     display_scale = 1;
 }
 
+TEST(KeptSettings, AFileOfAnEarlierVersionStillReads) {
+    // Kept before the scale and the sound were: they stay as they are.
+    menu_wie(weiss, 0, 1, 2);
+    sound_wanted = 1;
+    bool zufall = true;
+    ASSERT_EQ(
+        einstellungen_lesen("glimmerwick settings 1\ncolour black\ndifficulty 3\ntype standard\n",
+                            false, false, &zufall),
+        "");
+    EXPECT_EQ(mensch_farbe, schwarz);
+    EXPECT_EQ(computer, weiss);
+    EXPECT_EQ(tiefe, 3);
+    EXPECT_FALSE(zufall);
+    EXPECT_EQ(display_scale, 2);
+    EXPECT_EQ(sound_wanted, 1);
+    // A line left out takes the menu's first value.
+    ASSERT_EQ(einstellungen_lesen("glimmerwick settings 1\ndifficulty 4\n", false, false, &zufall),
+              "");
+    EXPECT_EQ(mensch_farbe, weiss);
+    EXPECT_EQ(tiefe, 4);
+    sound_wanted = 0;
+    display_scale = 1;
+}
+
 TEST(KeptSettings, ATextThatIsNoSettingsChangesNothing) {
     const struct {
         const char* text;
