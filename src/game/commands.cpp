@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "stack.h"
 
 #include <SDL.h>
 
@@ -8,28 +7,30 @@
 #include <cstdlib>
 #include <utility>
 
-#include "gui/board_view.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
 #include "engine/notation/move_text.h"
-#include "record.h"
-#include "turn_loop.h"
 #include "font/font.h"
-#include "gui/geometry.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
 #include "gfx/video.h"
+#include "gui/board_view.h"
+#include "gui/button_rows.h"
+#include "gui/geometry.h"
 #include "gui/gui.h"
+#include "gui/pictures.h"
+#include "gui/ui_state.h"
 #include "hit_test.h"
 #include "kept_game.h"
 #include "kept_settings.h"
-#include "start_position.h"
-#include "gui/pictures.h"
-#include "gui/ui_state.h"
+#include "record.h"
 #include "sound/sound.h"
+#include "stack.h"
+#include "start_position.h"
+#include "turn_loop.h"
 
 namespace {
 
@@ -108,58 +109,12 @@ int rowrandom() {
 }
 
 void menu(int x, int y, int left) {
-    const int k = get_button_nr(x, y);
-    // A press on a button that acts (the right button only lowers the difficulty) is heard
-    // before the command, which may start a game and not return.
-    const bool knopf = k >= 0 && k < (spiel ? 5 : 6);
-    if (knopf && (left || (!spiel && k == 1))) sound_play(klang_t::press);
-    if (spiel) {
-        if (!left) return;
-        switch (k) {
-            case 0:
-                button_tip();
-                break;
-            case 1:
-                button_back();
-                break;
-            case 2:
-                button_change_color();
-                break;
-            case 3:
-                button_restart_game();
-                break;
-            case 4:
-                button_main_menu();
-                break;
-            default:
-                break;
-        }
-        return;
-    }
-    if (k == 1) {
-        button_difficulty(left);
-        return;
-    }
-    if (!left) return;
-    switch (k) {
-        case 0:
-            button_color();
-            break;
-        case 2:
-            button_random_position();
-            break;
-        case 3:
-            button_rules();
-            break;
-        case 4:
-            button_start_game();
-            break;
-        case 5:
-            button_exit();
-            break;
-        default:
-            break;
-    }
+    const knopf_t* k = knopf_unter(x, y);
+    // Only the difficulty takes the right button (to lower it).
+    if (k == nullptr || !(left || k->rechts)) return;
+    // Heard before the command, which may start a game and not return.
+    sound_play(klang_t::press);
+    k->befehl(left);
 }
 
 void mouse_click(int x, int y) {

@@ -3,17 +3,18 @@
 
 #include <cstdlib>
 
-#include "gui/board_view.h"
 #include "commands.h"
 #include "engine/board.h"
-#include "gui/geometry.h"
 #include "gfx/video.h"
-#include "hit_test.h"
-#include "keys.h"
-#include "turn_loop.h"
+#include "gui/board_view.h"
+#include "gui/button_rows.h"
+#include "gui/geometry.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
+#include "hit_test.h"
+#include "keys.h"
+#include "turn_loop.h"
 
 namespace {
 
@@ -35,15 +36,16 @@ void bewegung() {
     const int vorher = active_button;
     int x = 0, y = 0;
     GetPointer(&x, &y);
-    active_button = get_button_nr(x, y) + first_slot(spiel);
+    const knopf_t* k = knopf_unter(x, y);
+    active_button = k ? k->slot : 0;
     if (active_button == vorher) return;
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     allow_timer = 0;
     SDL_Rect r;
     r.x = panel_x;
-    r.y = 65;
+    r.y = panel_oben;
     r.w = static_cast<Uint16>(Screen->w - panel_x);
-    r.h = static_cast<Uint16>(Screen->h - 65);
+    r.h = static_cast<Uint16>(Screen->h - panel_oben);
     SDL_Rect ziel = r;
     SDL_UpperBlit(board, &r, Screen, &ziel);
     allow_timer = 1;

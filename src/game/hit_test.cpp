@@ -2,18 +2,18 @@
 #include "hit_test.h"
 
 #include "engine/board.h"
+#include "gui/button_rows.h"
 #include "gui/geometry.h"
 #include "gui/pictures.h"
 
-int get_button_nr(int x, int y) {
-    const int reihen = spiel ? 5 : 6;
-    if (x <= panel_x || x >= panel_x + button->w) return -1;
-    const int erste = 63 + 25 * (7 - reihen);
-    for (int k = 0; k < reihen; k++) {
-        const int oben = erste + 25 * k;
-        if (oben < y && y < oben + button->h) return k;
+const knopf_t* knopf_unter(int x, int y) {
+    for (const knopf_t& k : panel_knoepfe) {
+        if (k.spiel != spiel) continue;
+        // Inside the button, its edges not counted.
+        const SDL_Rect r = knopf_rect(k.slot);
+        if (r.x < x && x < r.x + r.w && r.y < y && y < r.y + r.h) return &k;
     }
-    return reihen;
+    return nullptr;
 }
 
 bool im_brettbereich(int x, int y) {

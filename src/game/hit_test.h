@@ -2,9 +2,10 @@
 // Which panel row or board square lies under a pointer position.
 #pragma once
 
-// The panel row at (x, y): 0.. in the present mode, -1 outside the button column, or the
-// number of rows (5 in a game, 6 in the menu) when no row is hit.
-int get_button_nr(int x, int y);
+struct knopf_t;
+
+// The present panel's button at (x, y), or null.
+const knopf_t* knopf_unter(int x, int y);
 
 // True when (x, y) lies in the board area (left of and above the board's far edges).
 bool im_brettbereich(int x, int y);

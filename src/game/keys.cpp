@@ -2,13 +2,13 @@
 #include "keys.h"
 
 #include <cstdlib>
-#include <span>
 
 #include "commands.h"
 #include "engine/board.h"
 #include "events.h"
 #include "gfx/pump.h"
 #include "gui/board_view.h"
+#include "gui/button_rows.h"
 #include "gui/geometry.h"
 #include "gui/key_cursor.h"
 #include "gui/pictures.h"
@@ -37,38 +37,27 @@ bool ist_pfeil(SDLKey key) {
     }
 }
 
-constexpr int difficulty_slot = 2;  // in the menu: Shift lowers it, as the right button
-
-// The panel slot whose button a letter presses in the present mode, 0 for none.
-int knopf_der_taste(SDLKey key, SDLMod mod) {
-    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_META)) return 0;
-    struct buchstabe_t {
-        SDLKey key;
-        int slot;
-    };
-    static constexpr buchstabe_t menu_tasten[] = {{SDLK_c, 1},          {SDLK_d, difficulty_slot},
-                                                  {SDLK_t, 3},          {SDLK_r, 4},
-                                                  {SDLK_s, start_slot}, {SDLK_q, exit_slot}};
-    static constexpr buchstabe_t spiel_tasten[] = {
-        {SDLK_h, 2}, {SDLK_b, 3}, {SDLK_c, 4}, {SDLK_r, 5}, {SDLK_m, 6}};
-    for (const buchstabe_t& b : spiel ? std::span<const buchstabe_t>(spiel_tasten)
-                                      : std::span<const buchstabe_t>(menu_tasten)) {
-        if (b.key == key) return b.slot;
+// The present panel's button that a letter presses, or null.
+const knopf_t* knopf_der_taste(SDLKey key, SDLMod mod) {
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_META)) return nullptr;
+    for (const knopf_t& k : panel_knoepfe) {
+        if (k.spiel == spiel && k.taste == key) return &k;
     }
-    return 0;
+    return nullptr;
 }
 
 // Only a game's cursor goes onto the board, where presses mean something.
 void cursor_fits_mode() {
     if (!spiel && key_cursor_slot == 0) key_cursor_slot = start_slot;
-    if (key_cursor_slot != 0 && key_cursor_slot < first_slot(spiel)) key_cursor_slot = first_slot(spiel);
+    if (key_cursor_slot != 0 && key_cursor_slot < erster_slot(spiel))
+        key_cursor_slot = erster_slot(spiel);
 }
 
 // The button whose middle is nearest to the middle of board row y.
 int slot_beside(int y) {
     const int mitte = brett_rand + y * SH() + SH() / 2;
-    int beste = first_slot(spiel);
-    for (int j = first_slot(spiel) + 1; j <= last_slot; j++) {
+    int beste = erster_slot(spiel);
+    for (int j = erster_slot(spiel) + 1; j <= letzter_slot(spiel); j++) {
         const int d = std::abs(reihe_oben(j) + button->h / 2 - mitte);
         if (d < std::abs(reihe_oben(beste) + button->h / 2 - mitte)) beste = j;
     }
@@ -89,7 +78,8 @@ void move_cursor(int dx, int dy) {
     }
     if (dx < 0 && spiel) {
         key_cursor_slot = 0;  // back to the square it left the board from
-    } else if (dy != 0 && key_cursor_slot + dy >= first_slot(spiel) && key_cursor_slot + dy <= last_slot) {
+    } else if (dy != 0 && key_cursor_slot + dy >= erster_slot(spiel) &&
+               key_cursor_slot + dy <= letzter_slot(spiel)) {
         key_cursor_slot += dy;
     }
 }
@@ -97,8 +87,8 @@ void move_cursor(int dx, int dy) {
 // A press where the cursor is, given to the pointer's own press: the middle of its square or
 // of its button.
 void press_at_cursor(int left) {
-    const SDL_Rect r = key_cursor_slot == 0 ? feld_rect(key_cursor_x, key_cursor_y)
-                                            : key_cursor_button_rect(key_cursor_slot);
+    const SDL_Rect r =
+        key_cursor_slot == 0 ? feld_rect(key_cursor_x, key_cursor_y) : knopf_rect(key_cursor_slot);
     zeiger_druck(r.x + r.w / 2, r.y + r.h / 2, left);
 }
 
@@ -114,11 +104,10 @@ void taste(SDLKey key, SDLMod mod) {
         return;
     }
     if (SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY) != SDL_ENABLE) return;  // as the pointer
-    const int knopf = knopf_der_taste(key, mod);
-    if (knopf != 0) {
-        const SDL_Rect r = key_cursor_button_rect(knopf);
-        zeiger_druck(r.x + r.w / 2, r.y + r.h / 2,
-                     !(knopf == difficulty_slot && (mod & KMOD_SHIFT)));
+    // A letter presses its button; with Shift, as the right button, where that acts.
+    if (const knopf_t* knopf = knopf_der_taste(key, mod)) {
+        const SDL_Rect r = knopf_rect(knopf->slot);
+        zeiger_druck(r.x + r.w / 2, r.y + r.h / 2, !(knopf->rechts && (mod & KMOD_SHIFT)));
         return;
     }
     int dx = 0, dy = 0, press = -1;
@@ -159,7 +148,7 @@ void taste(SDLKey key, SDLMod mod) {
     key_cursor_shown = 1;
     cursor_fits_mode();
     if (key == SDLK_ESCAPE) {
-        key_cursor_slot = exit_slot;  // "main menu" in a game, "exit" in the menu
+        key_cursor_slot = letzter_slot(spiel);  // "main menu" in a game, "exit" in the menu
     } else if (was_shown && press >= 0) {
         press_at_cursor(press);
         return;
@@ -186,6 +175,5 @@ void cursor_dorthin(int x, int y) {
         key_cursor_y = reihe;
         return;
     }
-    const int k = get_button_nr(x, y);
-    if (k >= 0 && k + first_slot(spiel) <= last_slot) key_cursor_slot = k + first_slot(spiel);
+    if (const knopf_t* k = knopf_unter(x, y)) key_cursor_slot = k->slot;
 }

@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "buttons.h"
+#include "command_line.h"
 #include "commands.h"
 #include "engine/board.h"
-#include "command_line.h"
 #include "events.h"
 #include "game_end.h"
 #include "gfx/image.h"
@@ -55,6 +56,7 @@ int main(int /*argc*/, char** argv) {
     fen_start_einsetzen();
     const bool zufall = remember_switch && merken_einrichten(scale_switch, sound_switch);
     event_filter = HandleEvents;
+    knoepfe_einrichten();
     init_gui();
     such_anzeige_installieren();
     if (load_switch != nullptr) {

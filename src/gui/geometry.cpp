@@ -10,6 +10,15 @@ int SH() {
     return black ? black->h : 0;
 }
 
+SDL_Rect knopf_rect(int j) {
+    SDL_Rect r;
+    r.x = static_cast<Sint16>(panel_x);
+    r.y = static_cast<Sint16>(reihe_oben(j));
+    r.w = static_cast<Uint16>(button ? button->w : 0);
+    r.h = static_cast<Uint16>(button ? button->h : 0);
+    return r;
+}
+
 SDL_Rect feld_rect(int x, int y) {
     SDL_Rect r;
     r.x = static_cast<Sint16>(brett_rand + x * SW());

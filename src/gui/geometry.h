@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 constexpr int brett_rand = 15;     // the board's top-left square corner is at (15, 15)
+constexpr int panel_oben = 65;     // top of the panel: the score's text
 constexpr int panel_x = 225;       // left edge of the panel buttons
 constexpr int panel_text_x = 235;  // left edge of the panel texts
 constexpr int panel_wert_x = 290;  // the value column
@@ -26,3 +27,6 @@ constexpr int reihe_oben(int j) {
 constexpr int reihe_text_y(int j) {
     return 90 + 25 * (j - 1);
 }
+
+// The button in panel row j: the size of the picture `button`.
+SDL_Rect knopf_rect(int j);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "key_cursor.h"
 
+#include "button_rows.h"
 #include "geometry.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
@@ -43,21 +44,12 @@ SDL_Rect key_cursor_square_rect(int x, int y) {
     return r;
 }
 
-SDL_Rect key_cursor_button_rect(int slot) {
-    SDL_Rect r;
-    r.x = static_cast<Sint16>(panel_x);
-    r.y = static_cast<Sint16>(reihe_oben(slot));
-    r.w = static_cast<Uint16>(button->w);
-    r.h = static_cast<Uint16>(button->h);
-    return r;
-}
-
 void draw_key_cursor_on_board() {
     if (!key_cursor_drawn() || key_cursor_slot != 0) return;
     frame(key_cursor_square_rect(key_cursor_x, key_cursor_y));
 }
 
 void draw_key_cursor_on_panel(int spiel) {
-    if (!key_cursor_drawn() || key_cursor_slot < first_slot(spiel) || key_cursor_slot > last_slot) return;
-    frame(key_cursor_button_rect(key_cursor_slot));
+    if (!key_cursor_drawn() || knopf_im_slot(spiel, key_cursor_slot) == nullptr) return;
+    frame(knopf_rect(key_cursor_slot));
 }

@@ -9,9 +9,8 @@
 // so it never stands on the screen during the computer's turn.
 bool key_cursor_drawn();
 
-// The frame's outer edge on board square (x, y) and around the button of panel slot j.
+// The frame's outer edge on board square (x, y); around a button it is the button's edge.
 SDL_Rect key_cursor_square_rect(int x, int y);
-SDL_Rect key_cursor_button_rect(int slot);
 
 // Draws the frame on its square (when on the board) or its button (when on the panel), if it
 // is drawn at all; records the area in the dirty list.

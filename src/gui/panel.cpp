@@ -4,13 +4,14 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "button_rows.h"
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "font/font.h"
 #include "geometry.h"
-#include "key_cursor.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
+#include "key_cursor.h"
 #include "pictures.h"
 #include "ui_state.h"
 
@@ -33,41 +34,29 @@ struct sammler {
     }
 };
 
+// The texts above a game's buttons: the last move's score and the last move.
 void spiel_texte(sammler* s) {
     const int n = history_anzahl();
-    s->text(panel_text_x, 65, "points");
+    s->text(panel_text_x, panel_oben, "points");
     // The score belongs to the last move and shows while the human's move is awaited.
     if (!fertig && n > 0) {
-        s->text(panel_wert_x, 65, "%.0f",
+        s->text(panel_wert_x, panel_oben, "%.0f",
                 static_cast<double>(bewertung_float(history[n - 1].punkte, mensch_farbe, tiefe)));
     }
-    s->text(panel_text_x, 90, "last");
-    if (n > 0) s->text(panel_wert_x, 90, "%s", history[n - 1].zuglesbar.data());
-    s->text(panel_text_x, reihe_text_y(2), "hint");
-    if (tip) s->text(panel_wert_x, reihe_text_y(2), "%s", show_tip.data());
-    s->text(panel_text_x, reihe_text_y(3), "back");
-    s->text(panel_text_x, reihe_text_y(4), "change color");
-    s->text(panel_text_x, reihe_text_y(5), "restart game");
-    s->text(panel_text_x, reihe_text_y(6), "main menu");
-}
-
-void menu_texte(sammler* s) {
-    s->text(panel_text_x, reihe_text_y(1), "%s %s", "color", string_farbname(mensch));
-    s->text(panel_text_x, reihe_text_y(2), "%s %d", "difficulty", tiefe);
-    s->text(panel_text_x, reihe_text_y(3), "%s", random_position ? "type random" : "type standard");
-    s->text(panel_text_x, reihe_text_y(4), "rules");
-    s->text(panel_text_x, reihe_text_y(5), "start");
-    s->text(panel_text_x, reihe_text_y(6), "exit");
+    s->text(panel_text_x, reihe_text_y(1), "last");
+    if (n > 0) s->text(panel_wert_x, reihe_text_y(1), "%s", history[n - 1].zuglesbar.data());
 }
 
 }  // namespace
 
 int panel_texte(int spiel_modus, panel_texte_t* texte) {
     sammler s{texte};
-    if (spiel_modus) {
-        spiel_texte(&s);
-    } else {
-        menu_texte(&s);
+    if (spiel_modus) spiel_texte(&s);
+    for (const knopf_t& k : panel_knoepfe) {
+        if (k.spiel != spiel_modus) continue;
+        s.text(panel_text_x, reihe_text_y(k.slot), "%s", k.text().c_str());
+        const std::optional<std::string> wert = k.wert ? k.wert() : std::nullopt;
+        if (wert) s.text(panel_wert_x, reihe_text_y(k.slot), "%s", wert->c_str());
     }
     return s.n;
 }
@@ -78,8 +67,9 @@ void show_border(int spiel_modus, int update) {
     // The buttons of the mode; the one under the pointer is highlighted, unless the key
     // cursor stands on a button: only one button is ever marked.
     const int hell = key_cursor_drawn() && key_cursor_slot != 0 ? -1 : active_button;
-    for (int j = first_slot(spiel_modus); j <= last_slot; j++) {
-        Blit(panel_x, reihe_oben(j), j == hell ? button : button_light);
+    for (const knopf_t& k : panel_knoepfe) {
+        if (k.spiel == spiel_modus)
+            Blit(panel_x, reihe_oben(k.slot), k.slot == hell ? button : button_light);
     }
     // The key cursor's frame goes under the texts: a text wider than its button, such as a
     // hint, stays whole.

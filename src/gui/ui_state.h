@@ -26,11 +26,8 @@ extern int key_cursor_shown;      // drawn: a key was pressed since the last poi
 extern int key_cursor_x, key_cursor_y;  // its board square, kept while it is on the panel
 extern int key_cursor_slot;       // 0 on the board, else the panel slot (1..6) it is on
 
-// The panel's slots: the menu's buttons are slots 1 to 6, a game's 2 to 6.
-constexpr int start_slot = 5;  // "start" in the menu
-constexpr int exit_slot = 6;   // "exit" in the menu
-constexpr int last_slot = 6;
-constexpr int first_slot(int spiel_modus) { return spiel_modus ? 2 : 1; }
+// The menu's slot where the key cursor starts: "start".
+constexpr int start_slot = 5;
 
 // The snapshot of the settings taken when the present game started.
 extern int merke_computer, merke_mensch, merke_mensch_farbe, merke_tiefe;

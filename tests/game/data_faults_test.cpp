@@ -14,12 +14,13 @@
 
 #include "engine/board.h"
 #include "engine/message.h"
+#include "game/buttons.h"
+#include "game/hit_test.h"
 #include "gfx/image.h"
 #include "gfx/video.h"
 #include "gfx_test_util.h"
 #include "gui/board_view.h"
 #include "gui/gui.h"
-#include "game/hit_test.h"
 #include "gui/motion.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
@@ -234,6 +235,7 @@ class DataFolder : public testing::TestWithParam<C> {
 void draw_everything() {
     open_video32();  // the depth of the real display; the pictures stay as loaded
     newGame();
+    knoepfe_einrichten();
     allow_timer = 1;
     for (int modus : {0, 1}) {
         spiel = modus;
@@ -257,7 +259,7 @@ void draw_everything() {
         for (int x = -2; x < 324; x += 3) {
             for (int modus : {0, 1}) {
                 spiel = modus;
-                get_button_nr(x, y);
+                knopf_unter(x, y);
             }
             int spalte, reihe;
             if (feld_unter(x, y, &spalte, &reihe) && !auf_brett(spalte, reihe)) std::abort();

@@ -8,6 +8,7 @@
 
 #include "engine/board.h"
 #include "engine/message.h"
+#include "game/buttons.h"
 #include "gfx/video.h"
 #include "gui/startup.h"
 #include "gui/ui_state.h"
@@ -16,6 +17,7 @@ class InterfaceTest : public testing::Test {
    protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(chdir(GLIMMERWICK_SOURCE_DIR), 0);
+        knoepfe_einrichten();
         if (Screen == nullptr) init_gui();
     }
     void SetUp() override {

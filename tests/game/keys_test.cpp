@@ -14,6 +14,7 @@
 #include "gfx/pump.h"
 #include "gfx/video.h"
 #include "gui/board_view.h"
+#include "gui/geometry.h"
 #include "gui/gui.h"
 #include "gui/key_cursor.h"
 #include "gui/startup.h"
@@ -109,7 +110,7 @@ TEST_F(Keys, NoPixelChangesUntilAKeyAndThePointerTakesTheCursorAway) {
     taste(SDLK_UP);  // the first key shows the cursor where it is: on "start"
     EXPECT_EQ(key_cursor_shown, 1);
     EXPECT_EQ(key_cursor_slot, 5);
-    nur_in(ohne, key_cursor_button_rect(5));
+    nur_in(ohne, knopf_rect(5));
 
     druck(10, 230);  // a press that does nothing takes the cursor away
     EXPECT_EQ(key_cursor_shown, 0);
@@ -363,7 +364,7 @@ TEST_F(Keys, ThePointersHighlightGivesWayToTheKeyCursor) {
     const std::vector<Uint8> ohne = bildschirm();
     active_button = 3;
     taste(SDLK_UP);  // the cursor on "start": "type" is not lit as well
-    nur_in(ohne, key_cursor_button_rect(5));
+    nur_in(ohne, knopf_rect(5));
     druck(10, 230);  // the pointer takes over again
     EXPECT_EQ(bildschirm(), hell);
 
@@ -376,7 +377,7 @@ TEST_F(Keys, ThePointersHighlightGivesWayToTheKeyCursor) {
     const std::vector<Uint8> brett_cursor = bildschirm();
     active_button = -1;
     brett_anzeigen(1, 1);
-    nur_in(brett_cursor, key_cursor_button_rect(4));
+    nur_in(brett_cursor, knopf_rect(4));
 }
 
 TEST_F(Keys, F11DoesNothingWhereTheDisplayHasNoWindows) {

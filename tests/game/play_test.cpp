@@ -9,11 +9,12 @@
 
 #include "engine/board.h"
 #include "engine/message.h"
-#include "game/record.h"
-#include "gui/board_view.h"
 #include "game/commands.h"
 #include "game/events.h"
 #include "game/hit_test.h"
+#include "game/record.h"
+#include "gui/board_view.h"
+#include "gui/button_rows.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/startup.h"
@@ -45,16 +46,17 @@ void record_eintrag(const char* text, int punkte) {
 
 TEST_F(Play, PanelRowsAndTheirEdges) {
     struct fall {
-        int spiel, x, y, reihe;
+        int spiel, x, y, slot;  // slot 0: no button there
     };
     const fall faelle[] = {
-        {0, 225, 99, -1}, {0, 226, 90, 0},  {0, 226, 88, 6},  {0, 226, 89, 0},
-        {0, 270, 110, 6}, {0, 270, 124, 1}, {0, 314, 224, 5}, {0, 315, 224, -1},
-        {1, 270, 100, 5}, {1, 270, 124, 0}, {1, 270, 224, 4}, {1, 270, 99, 5},
+        {0, 225, 99, 0},  {0, 226, 90, 1},  {0, 226, 88, 0},  {0, 226, 89, 1},
+        {0, 270, 110, 0}, {0, 270, 124, 2}, {0, 314, 224, 6}, {0, 315, 224, 0},
+        {1, 270, 100, 0}, {1, 270, 124, 2}, {1, 270, 224, 6}, {1, 270, 99, 0},
     };
     for (const auto& f : faelle) {
         spiel = f.spiel;
-        EXPECT_EQ(get_button_nr(f.x, f.y), f.reihe) << f.spiel << " " << f.x << "," << f.y;
+        const knopf_t* k = knopf_unter(f.x, f.y);
+        EXPECT_EQ(k ? k->slot : 0, f.slot) << f.spiel << " " << f.x << "," << f.y;
     }
 }
 
