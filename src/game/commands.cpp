@@ -75,12 +75,11 @@ void reihe_mischen(int erstes_feld) {
     }
 }
 
-// A new game from the board as it is: an empty record and message, the human's king
-// selected, white to move. No press may reach a search of the computer's first move, so the
-// pointer is off until the human's wait switches it on.
+// A new game from the board as it is, the interface reset: an empty record, the human's
+// king selected, white to move. No press may reach a search of the computer's first move, so
+// the pointer is off until the human's wait switches it on.
 [[noreturn]] void neues_spiel() {
     history[0].von_x = -1;
-    message[0] = '\0';
     init_selected();
     brett_anzeigen(1, 1);
     zeiger_schalten(0);
@@ -90,14 +89,7 @@ void reihe_mischen(int erstes_feld) {
 }  // namespace
 
 void spiel_oeffnen(farbname_t am_zug) {
-    rules = 0;
-    end_game = 0;
-    tip = 0;
-    tip_calculated = 0;
-    spiel = 1;
-    allow_timer = 1;
-    message[0] = '\0';
-    show_tip[0] = '\0';
+    ui_zuruecksetzen(1);
     init_selected();
     brett_anzeigen(1, 1);
     zeiger_schalten(0);
@@ -173,11 +165,7 @@ void button_rules() {
 
 void button_start_game() {
     if (!raum_fuer_ein_spiel()) return;
-    rules = 0;
-    end_game = 0;
-    tip = 0;
-    spiel = 1;
-    allow_timer = 1;
+    ui_zuruecksetzen(1);
     merke_brett = brett;
     merke_computer = computer;
     merke_mensch = mensch;
@@ -188,9 +176,7 @@ void button_start_game() {
 }
 
 void button_exit() {
-    tip = 0;
-    spiel = 0;
-    rules = 0;
+    ui_zuruecksetzen(0);
     allow_timer = 0;
     brett_anzeigen(1, 1);
     CopySurface(Screen, FadeBuffer);
@@ -241,11 +227,7 @@ void button_back() {
         return;
     }
     for (int i = n - (e ? 3 : 2); i < n; i++) history[i].von_x = -1;
-    message[0] = '\0';
-    end_game = 0;
-    tip = 0;
-    tip_calculated = 0;
-
+    ui_zuruecksetzen(1);
     allow_timer = 0;
     brett_anzeigen(1, 1);
     CopySurface(Screen, FadeBuffer);
@@ -280,25 +262,14 @@ void button_change_color() {
 
 void button_restart_game() {
     if (!raum_fuer_ein_spiel()) return;
-    end_game = 0;
-    tip_calculated = 0;
+    ui_zuruecksetzen(1);
     brett = merke_brett;
-    spiel = 1;
-    tip = 0;
-    rules = 0;
-    allow_timer = 1;
     schnappschuss_zurueck();
-    show_tip[0] = '\0';
     neues_spiel();
 }
 
 void button_main_menu() {
-    tip = 0;
-    spiel = 0;
-    tip_calculated = 0;
-    rules = 0;
-    show_tip[0] = '\0';
-    message[0] = '\0';
+    ui_zuruecksetzen(0);
     spiel_vergessen();
     brett = merke_brett;
     schnappschuss_zurueck();

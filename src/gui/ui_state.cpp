@@ -2,6 +2,7 @@
 #include "ui_state.h"
 
 #include "engine/board.h"
+#include "engine/message.h"
 
 int selected = 0;
 int select_x = 0, select_y = 0;
@@ -24,6 +25,17 @@ int key_cursor_x = 0, key_cursor_y = 0;
 int key_cursor_slot = 0;
 int merke_computer = 0, merke_mensch = 0, merke_mensch_farbe = 0, merke_tiefe = 0;
 int merke_random_position = 0;
+
+void ui_zuruecksetzen(int spiel_modus) {
+    spiel = spiel_modus;
+    rules = 0;
+    end_game = 0;
+    tip = 0;
+    tip_calculated = 0;
+    show_tip[0] = '\0';
+    message[0] = '\0';
+    allow_timer = 1;
+}
 
 void init_selected() {
     select_x = 0;
