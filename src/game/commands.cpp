@@ -34,13 +34,6 @@
 
 namespace {
 
-// The human takes the other colour.
-void farben_tauschen() {
-    computer = -computer;
-    mensch = -mensch;
-    mensch_farbe = -mensch_farbe;
-}
-
 // The snapshot of the game's start brought back.
 void schnappschuss_zurueck() {
     computer = static_cast<farbname_t>(merke_computer);
@@ -249,9 +242,7 @@ void button_back() {
 void button_change_color() {
     if (end_game) return;
     zeiger_schalten(0);
-    farben_tauschen();
-    fertig = 1;
-    spiel_merken();
+    seite_wechseln();
     std::snprintf(message.data(), message.size(), "you are %s now", string_farbname(mensch));
     brett_anzeigen(1, 1);
     warten_ms(1000);

@@ -73,6 +73,18 @@ void spiel_sichern() {
         record_fehler_melden();
 }
 
+void farben_tauschen() {
+    computer = -computer;
+    mensch = -mensch;
+    mensch_farbe = -mensch_farbe;
+}
+
+void seite_wechseln() {
+    farben_tauschen();
+    fertig = 1;
+    spiel_merken();
+}
+
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
     init_selected();
     init_key_cursor();

@@ -14,6 +14,13 @@ extern int ende_gespeichert;
 // human changed sides.
 void mensch_zug(brett_t* brett_p, zug_t* zug_p_new);
 
+// The human takes the other colour, and the computer the human's.
+void farben_tauschen();
+
+// The human changes sides during its turn: the colours swap and the turn ends without a move,
+// so that the computer plays on the side the human left; the game is kept so.
+void seite_wechseln();
+
 // Shows the result, saves the game (--pgn) and prints the record, and waits for commands for
 // ever.
 [[noreturn]] void game_over(const zug_lesbar_t* end_text);

@@ -15,6 +15,7 @@
 #include "game/record.h"
 #include "gui/board_view.h"
 #include "gui/button_rows.h"
+#include "gui/geometry.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/startup.h"
@@ -247,12 +248,18 @@ TEST_F(Play, PanelTexts) {
 }
 
 TEST_F(Play, MessageIsCentredOnTheBoard) {
-    int x, y;
-    message_position("", &x, &y);
-    EXPECT_EQ(x, 115);
-    EXPECT_EQ(y, 115 - FontLarge->h / 2);
-    message_position("mate", &x, &y);
-    EXPECT_EQ(x, 115 - static_cast<int>(1.4 * (TextWidth("mate") / 2)));
+    // The board's middle, from its squares.
+    const SDL_Rect a8 = feld_rect(0, 0), h1 = feld_rect(7, 7);
+    const int mitte_x = (a8.x + h1.x + h1.w) / 2, mitte_y = (a8.y + h1.y + h1.h) / 2;
+    for (const char* text : {"", "...", "mate", "congratulation", "you are black now"}) {
+        int x, y;
+        message_position(text, &x, &y);
+        // As drawn in the large font: its middle within a few pixels of the board's, whatever
+        // its length.
+        const int breite = TextWidth2(FontLarge, text);
+        EXPECT_NEAR(x + breite / 2, mitte_x, 3) << text;
+        EXPECT_NEAR(y + FontLarge->h / 2, mitte_y, 1) << text;
+    }
 }
 
 TEST(HandleEvents, KeepsEveryEventForNow) {
