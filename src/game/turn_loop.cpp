@@ -30,16 +30,22 @@ struct ende_t {
 };
 ende_t ende;
 
-// Notes the end of the game that stands as stand on the board, letzter having moved last.
+// Notes the end of the game that stands as stand on the board, letzter having moved last,
+// and saves the game (--pgn) at once, before its end is shown. Only then is the kept game
+// cleared: an end of the process in between leaves the finished game kept, and the next
+// start saves it from there.
 void ende_festhalten(const brett_t* brett_p, farbname_t letzter, spielstand_t stand) {
     ende.offen = true;
-    if (!ende_gespeichert) spiel_vergessen();
     ende.sieger = sieger(brett_p, letzter, stand);
     if (ende.sieger != 0) {
         std::snprintf(ende.text.data(), ende.text.size(), "%s wins!", string_farbname(ende.sieger));
     } else {
         std::snprintf(ende.text.data(), ende.text.size(), "%s!", "draw");
     }
+    if (ende_gespeichert) return;
+    pgn_speichern(ende.sieger, mensch_farbe, tiefe);
+    ende_gespeichert = 1;
+    spiel_vergessen();
 }
 
 // Whether the move about to be shown ends the game; if so its end is noted at once.
@@ -66,8 +72,7 @@ void record_fehler_melden() {
 void spiel_sichern() {
     if (!ende.offen) return;
     ende.offen = false;
-    // The file first: a standard output that is gone costs only the record.
-    if (!ende_gespeichert) pgn_speichern(ende.sieger, mensch_farbe, tiefe);
+    // The game is in its file already: a standard output that is gone costs only the record.
     errno = 0;
     if (!history_drucken(stdout, mensch_farbe, tiefe, random_position, ende.text.data()))
         record_fehler_melden();

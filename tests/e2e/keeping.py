@@ -142,6 +142,53 @@ def settings_kept(game, closer, root, shots):
         close_and_expect_zero(g)
 
 
+def traced_until_killed(path, calls):
+    """A prefix that starts the game under strace, which kills it with SIGKILL at the first
+    of these system calls on path, before the call is made."""
+    return ["strace", "-f", "-qq", "-o", "/dev/null", "-P", path,
+            "-e", f"inject={calls}:signal=KILL:when=1"]
+
+
+# Where a kill after the last move stops the game: with the kept game written and the game
+# not yet saved, or saved and the kept game not yet cleared.
+KILLED_AT = [("the saving", games_file, "open,openat"),
+             ("the clearing of the kept game", kept_game, "unlink,unlinkat")]
+
+
+def finished_game_survives_kills(game, closer, root, shots):
+    """A kill at each system call after the last move: the finished game is still saved, once.
+    The next start shows its end and saves it unless its file ends with it already, and
+    clears the kept game."""
+    for what, path_of, calls in KILLED_AT:
+        case_root = os.path.join(root, path_of.__name__)
+        os.mkdir(case_root)
+        env = folders(case_root)
+        # The leak check cannot run under a tracer; the other scenarios run it.
+        traced = dict(env, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        with Game(game, closer, ["--windowed", "--remember"], env=traced,
+                  prefix=traced_until_killed(path_of(env), calls)) as g:
+            set_difficulty(g, 2)
+            g.press_row(START)
+            for m in WHITE_MOVES:
+                g.click_square(m[:2])
+                g.click_square(m[2:4])
+                if m != WHITE_MOVES[-1]:
+                    g.wait_stable()
+            g.wait_exit(timeout=20)
+            check(" wins!" not in g.output(), f"{what}: not killed:\n{g.output()}")
+        check(os.path.exists(kept_game(env)), f"{what}: the finished game is not kept")
+        saved_before = os.path.exists(games_file(env))
+        with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+            wait_for_the_end(g)
+            check(printed(g) == WHITE_RECORD, f"{what}: record differs:\n{g.output()}")
+            close_and_expect_zero(g)
+        check(dated(read(games_file(env))) == WHITE_PGN,
+              f"{what} (saved before: {saved_before}): saved games:\n{read(games_file(env))}")
+        check(not os.path.exists(kept_game(env)), f"{what}: the finished game is still kept")
+        check(os.listdir(os.path.dirname(kept_game(env))) == [],
+              f"{what}: state folder {os.listdir(os.path.dirname(kept_game(env)))}")
+
+
 # What the X library looks for in HOME on its own (authority, input method, resources).
 X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
 
@@ -303,6 +350,7 @@ def bad_input(game, closer, root, shots):
 
 SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       resume_after_close_in_slide, settings_kept,
+                                      finished_game_survives_kills,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input]}
 

@@ -9,6 +9,7 @@ find the analysis tool in GLIMMERWICK_ENGINE."""
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -545,14 +546,27 @@ def close_in_last_explosion(g, shots):
     check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
 
 
-def sigterm_in_last_explosion(g, shots):
-    """The same for SIGTERM."""
+def signal_in_last_explosion(g, sig):
+    """The same for a signal that asks the game to end."""
     last_explosion(g)
-    g.proc.terminate()
+    g.proc.send_signal(sig)
     status = g.wait_exit()
     check(status == 0, f"exit status {status}\n{g.output()}")
     check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
     check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
+
+
+def sigterm_in_last_explosion(g, shots):
+    signal_in_last_explosion(g, signal.SIGTERM)
+
+
+def sighup_in_last_explosion(g, shots):
+    """A closed terminal or an ended desktop session."""
+    signal_in_last_explosion(g, signal.SIGHUP)
+
+
+def sigquit_in_last_explosion(g, shots):
+    signal_in_last_explosion(g, signal.SIGQUIT)
 
 
 def pgn_fifo(g, shots):
@@ -830,7 +844,8 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       rules_page, random_position, motion, capture_shots,
                                       keys_game, pgn_cannot_write,
                                       scaled_pointer_game, close_in_last_explosion,
-                                      sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
+                                      sigterm_in_last_explosion, sighup_in_last_explosion,
+                                      sigquit_in_last_explosion, pgn_fifo, pgn_size_limit,
                                       closed_stdout, letters]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
@@ -841,6 +856,8 @@ SETUP = {
     "scaled_pointer_game": (["--windowed", "--scale", "3"], 3),
     "close_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
     "sigterm_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "sighup_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "sigquit_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
     "pgn_fifo": (["--windowed", "--pgn", PGN_FILE], 1),
     "pgn_size_limit": (["--windowed", "--pgn", PGN_FILE], 1),
     "closed_stdout": (["--windowed", "--pgn", PGN_FILE], 1),
