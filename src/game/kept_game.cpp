@@ -89,7 +89,10 @@ bool beendet_lesen(std::string_view pgn, std::vector<pgn_spiel_t>* spiele) {
 std::string geschrieben;  // what the file holds since the last write, and which file
 std::string geschrieben_datei;
 
-bool gesperrt = false;  // a write failed: the game goes on without keeping
+bool gesperrt = false;  // a file that could not be moved aside is there: never touched
+// A write failed: the game goes on without keeping, but what an earlier write left is
+// still cleared with the game, so that a stale state never comes back.
+bool schreiben_gesperrt = false;
 
 }  // namespace
 
@@ -167,7 +170,7 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, boo
 }
 
 void spiel_merken() {
-    if (gemerkt_datei.empty() || gesperrt || !spiel || end_game) return;
+    if (gemerkt_datei.empty() || gesperrt || schreiben_gesperrt || !spiel || end_game) return;
     const std::string text = spiel_zustand_text();
     // Each write goes to the disk: none twice.
     if (text == geschrieben && gemerkt_datei == geschrieben_datei) return;
@@ -177,7 +180,7 @@ void spiel_merken() {
         geschrieben_datei = gemerkt_datei;
         return;
     }
-    gesperrt = true;
+    schreiben_gesperrt = true;
     std::fprintf(stderr, "glimmerwick: cannot keep the game in %s: %s; going on without keeping it\n",
                  gemerkt_datei.c_str(), warum.c_str());
 }

@@ -32,7 +32,8 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, boo
 // cannot be written gives one line on standard error, and the game goes on without keeping.
 void spiel_merken();
 
-// Clears the kept game: it has ended, or the player left it.
+// Clears the kept game: it has ended, or the player left it. What an earlier write left is
+// cleared even after a later write failed, so that a stale state never comes back.
 void spiel_vergessen();
 
 // Opens the kept game, if there is one; false when there is none or it cannot be used (one

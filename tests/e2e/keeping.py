@@ -15,7 +15,7 @@ import tempfile
 from harness import Game, row_y, same
 from scenarios import (BACK, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       dated, printed, set_difficulty, wait_for_the_end)
+                       dated, printed, set_difficulty, until, wait_for_the_end)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -189,6 +189,43 @@ def finished_game_survives_kills(game, closer, root, shots):
               f"{what}: state folder {os.listdir(os.path.dirname(kept_game(env)))}")
 
 
+def stale_game_cleared_after_failed_write(game, closer, root, shots):
+    """A file-size limit that the kept game outgrows after 1. e4 h5 2. Qf3+ f6: one line, the
+    game goes on without keeping, and at its end the stale kept game is cleared all the
+    same, so that it never opens again to be finished and saved a second time."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        for m in WHITE_MOVES[:2]:
+            g.play(m)
+        close_and_expect_zero(g)
+    stale = read(kept_game(env))
+    check("2. Qf3+ f6 *" in stale, "kept game:\n" + stale)
+    # The record goes to a pipe, which no limit holds; what is said, to the file.
+    read_end, write_end = os.pipe()
+    limit = ["prlimit", f"--fsize={len(stale) + 1}"]
+    with Game(game, closer, ["--windowed", "--remember"], env=env, prefix=limit,
+              stdout=write_end) as g:
+        os.close(write_end)
+        for m in WHITE_MOVES[2:]:
+            g.play(m)
+        check(until(lambda: os.path.exists(games_file(env)), 30), "the game was not saved")
+        check(until(lambda: not os.path.exists(kept_game(env)), 5), "the stale game is still kept")
+        said = printed(g)
+        check(said.count("\n") == 1 and "cannot keep the game in" in said, "said:\n" + said)
+        close_and_expect_zero(g)
+    with os.fdopen(read_end) as f:
+        check(f.read() == WHITE_RECORD, "record differs")
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved games:\n" + read(games_file(env)))
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.wait_stable()
+        close_and_expect_zero(g)
+        check(printed(g) == "", "said:\n" + g.output())
+    check(not os.path.exists(kept_game(env)), "a game is kept")
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved games:\n" + read(games_file(env)))
+
+
 # What the X library looks for in HOME on its own (authority, input method, resources).
 X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
 
@@ -254,7 +291,7 @@ def unusable_files(game, closer, root, shots):
         g.press_row(START)
         g.play("e2e4")
         g.play("d2d4")
-        said = g.output()
+        said = printed(g)
         check(said.count("\n") == 1 and "cannot keep the game in" in said, "said:\n" + said)
         close_and_expect_zero(g)
 
@@ -351,6 +388,7 @@ def bad_input(game, closer, root, shots):
 SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       resume_after_close_in_slide, settings_kept,
                                       finished_game_survives_kills,
+                                      stale_game_cleared_after_failed_write,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input]}
 
