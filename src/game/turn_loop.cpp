@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "turn_loop.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "gui/ui_state.h"
 #include "engine/message.h"
 #include "engine/notation/move_text.h"
+#include "no_wait_write.h"
 #include "pgn.h"
 #include "record.h"
 
@@ -57,14 +60,12 @@ void letzten_zug_pruefen(const brett_t* brett_p, const zug_t* zug, farbname_t fa
 }
 
 // Reports, once, a record that standard output did not take (closed, or full).
-void record_fehler_melden() {
+void record_fehler_melden(int fehler) {
     static bool gemeldet = false;
-    const int fehler = errno;
-    std::clearerr(stdout);
     if (gemeldet) return;
     gemeldet = true;
     std::fprintf(stderr, "glimmerwick: cannot print the game's record: %s\n",
-                 std::strerror(fehler));
+                 fehler == EAGAIN ? "standard output is full" : std::strerror(fehler));
 }
 
 }  // namespace
@@ -72,10 +73,12 @@ void record_fehler_melden() {
 void spiel_sichern() {
     if (!ende.offen) return;
     ende.offen = false;
-    // The game is in its file already: a standard output that is gone costs only the record.
-    errno = 0;
-    if (!history_drucken(stdout, mensch_farbe, tiefe, random_position, ende.text.data()))
-        record_fehler_melden();
+    // The game is in its file already: a standard output that is gone or full costs only the
+    // record, and never holds the game (its keys, its close, the quit signals).
+    // The record is all the game prints there, so nothing waits in stdout's buffer before it.
+    int fehler = 0;
+    const std::string text = history_text(mensch_farbe, tiefe, random_position, ende.text.data());
+    if (!ohne_warten_schreiben(STDOUT_FILENO, text, &fehler)) record_fehler_melden(fehler);
 }
 
 void mensch_zug(brett_t* /*brett_p*/, zug_t* zug_p_new) {
