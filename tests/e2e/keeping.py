@@ -150,9 +150,10 @@ def traced_until_killed(path, calls):
 
 
 # Where a kill after the last move stops the game: with the kept game written and the game
-# not yet saved, or saved and the kept game not yet cleared.
-KILLED_AT = [("the saving", games_file, "open,openat"),
-             ("the clearing of the kept game", kept_game, "unlink,unlinkat")]
+# not yet saved, or saved and the kept game not yet cleared. ("?": a call that a processor
+# lacks, such as open on arm64, is passed over.)
+KILLED_AT = [("the saving", games_file, "?open,openat"),
+             ("the clearing of the kept game", kept_game, "?unlink,unlinkat")]
 
 
 def finished_game_survives_kills(game, closer, root, shots):
