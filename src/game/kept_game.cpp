@@ -15,6 +15,7 @@
 #include "kept_lines.h"
 #include "open_game.h"
 #include "pgn_file.h"
+#include "turn_loop.h"
 
 std::string gemerkt_datei;
 
@@ -79,10 +80,31 @@ const kopfzeile_t kopfzeilen[] = {
      [](const std::string& w, kopf_t* k) { return punkte_lesen(w, &k->punkte); }},
 };
 
+// A kept game whose last move has ended it still has the result "*", which its moves
+// contradict: read with each result in its place (the tag and the last token), the one the
+// moves reach is taken. False when none is.
+bool beendet_lesen(std::string_view pgn, std::vector<pgn_spiel_t>* spiele) {
+    const std::string_view tag = "[Result \"*\"]";
+    const size_t im_tag = pgn.find(tag), am_ende = pgn.rfind('*');
+    if (im_tag == std::string_view::npos || am_ende <= im_tag + tag.size()) return false;
+    for (const std::string ergebnis : {"1-0", "0-1", "1/2-1/2"}) {
+        std::string t(pgn);
+        t.replace(am_ende, 1, ergebnis);
+        t.replace(im_tag + 9, 1, ergebnis);
+        spiele->clear();
+        if (pgn_lesen(t, 0, spiele).empty()) return true;
+    }
+    spiele->clear();
+    return false;
+}
+
 std::string geschrieben;  // what the file holds since the last write, and which file
 std::string geschrieben_datei;
 
-bool gesperrt = false;  // a write failed: the game goes on without keeping
+bool gesperrt = false;  // a file that could not be moved aside is there: never touched
+// A write failed: the game goes on without keeping, but what an earlier write left is
+// still cleared with the game, so that a stale state never comes back.
+bool schreiben_gesperrt = false;
 
 }  // namespace
 
@@ -94,7 +116,7 @@ std::string spiel_zustand_text() {
     return t;
 }
 
-std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
+std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, bool* beendet) {
     std::istringstream ein(text);
     std::string zeile;
     std::getline(ein, zeile);
@@ -122,22 +144,27 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
     if (gesehen.size() != std::size(kopfzeilen)) return "the header lacks a line";
     const size_t leerzeile = text.find("\n\n");
     const size_t pgn_anfang = leerzeile == std::string::npos ? text.size() : leerzeile + 2;
+    const std::string_view pgn = std::string_view(text).substr(pgn_anfang);
     std::vector<pgn_spiel_t> spiele;
-    std::string fehler = pgn_lesen(std::string_view(text).substr(pgn_anfang), 0, &spiele);
+    std::string fehler = pgn_lesen(pgn, 0, &spiele);
+    const bool beendet_gelesen = !fehler.empty() && beendet != nullptr && beendet_lesen(pgn, &spiele);
+    if (beendet_gelesen) fehler.clear();
     if (!fehler.empty()) return fehler;
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
     const pgn_spiel_t& partie = spiele[0];
-    if (partie.ergebnis != "*") return "the game has ended";
+    if (partie.ergebnis != "*" && !beendet_gelesen) return "the game has ended";
     if (k.punkte.size() != partie.zuege.size()) return "the points do not match the moves";
     const farbname_t seite = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
-    if (spielstand(&partie.ende, seite) != spielstand_t::laeuft) return "the game has ended";
+    const bool vorbei = spielstand(&partie.ende, seite) != spielstand_t::laeuft;
+    if (vorbei && beendet == nullptr) return "the game has ended";
+    if (beendet != nullptr) *beendet = vorbei;
     *am_zug = spiel_einsetzen(partie, k.s);
     for (size_t i = 0; i < k.punkte.size(); i++) history[i].punkte = k.punkte[i];
     return {};
 }
 
 void spiel_merken() {
-    if (gemerkt_datei.empty() || gesperrt || !spiel || end_game) return;
+    if (gemerkt_datei.empty() || gesperrt || schreiben_gesperrt || !spiel || end_game) return;
     const std::string text = spiel_zustand_text();
     // Each write goes to the disk: none twice.
     if (text == geschrieben && gemerkt_datei == geschrieben_datei) return;
@@ -147,7 +174,7 @@ void spiel_merken() {
         geschrieben_datei = gemerkt_datei;
         return;
     }
-    gesperrt = true;
+    schreiben_gesperrt = true;
     std::fprintf(stderr, "glimmerwick: cannot keep the game in %s: %s; going on without keeping it\n",
                  gemerkt_datei.c_str(), warum.c_str());
 }
@@ -187,8 +214,18 @@ bool gemerktes_spiel_oeffnen(farbname_t* am_zug) {
     if (gemerkt_datei.empty()) return false;
     std::string text;
     if (gemerkt_lesen(gemerkt_datei, &text, &gesperrt) != lesen_t::gelesen) return false;
-    const std::string fehler = spiel_zustand_lesen(text, am_zug);
-    if (fehler.empty()) return true;
+    bool beendet = false;
+    const std::string fehler = spiel_zustand_lesen(text, am_zug, &beendet);
+    if (fehler.empty()) {
+        // The last move was kept, and the process ended before the kept game was cleared:
+        // saved already when the games' file ends with it, else the turn loop saves it now.
+        if (beendet) {
+            const int gewinner = sieger(&brett, -*am_zug, spielstand(&brett, *am_zug));
+            ende_gespeichert = pgn_gespeichert(gewinner, mensch_farbe, tiefe);
+            if (ende_gespeichert) spiel_vergessen();
+        }
+        return true;
+    }
     gesperrt = !gemerkt_beiseite(gemerkt_datei, fehler == "newer" ? "is from a newer version of the game"
                                                : "is not a game this version can open (" + fehler + ")");
     return false;

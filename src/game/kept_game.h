@@ -19,18 +19,24 @@ std::string spiel_zustand_text();
 
 // Reads such a text and makes its game the present one (open_game.h); *am_zug gets the side
 // to move. An empty string on success; "newer" when it is from a newer version of the
-// game; else one line naming what is wrong, and nothing changed.
-std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug);
+// game; else one line naming what is wrong, and nothing changed. A game whose last move has
+// ended it (kept before its end was saved) is read too when beendet is given, which is then
+// set; without it, it is a fault.
+std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, bool* beendet = nullptr);
 
 // Keeps the game in progress; nothing while no game is played or it has ended. A file that
 // cannot be written gives one line on standard error, and the game goes on without keeping.
 void spiel_merken();
 
-// Clears the kept game: it has ended, or the player left it.
+// Clears the kept game: it has ended, or the player left it. What an earlier write left is
+// cleared even after a later write failed, so that a stale state never comes back.
 void spiel_vergessen();
 
 // Opens the kept game, if there is one; false when there is none or it cannot be used (one
-// line on standard error, and the file moved aside). *am_zug gets the side to move.
+// line on standard error, and the file moved aside). *am_zug gets the side to move. A kept
+// game that has ended is opened as a finished game, which the turn loop then saves (--pgn)
+// and clears, unless its file ends with it already: then it is cleared at once and not
+// saved again.
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug);
 
 // Reads a kept file whole. When it cannot be read, one line says so and the file is moved

@@ -59,3 +59,22 @@ void pgn_speichern(int sieger, int mensch_farbe, int suchtiefe) {
     if (pgn_datei == nullptr) return;
     pgn_anhaengen(pgn_datei, pgn_text(merke_brett, mensch_farbe, suchtiefe, sieger, spiel_datum));
 }
+
+bool pgn_gespeichert(int sieger, int mensch_farbe, int suchtiefe) {
+    if (pgn_datei == nullptr) return false;
+    const std::string text = pgn_text(merke_brett, mensch_farbe, suchtiefe, sieger, spiel_datum);
+    std::string warum;
+    const int fd = lesen_oeffnen(pgn_datei, &warum);
+    if (fd < 0) return false;
+    // The file's last bytes, as many as the game has, read through to the end.
+    std::string ende;
+    char puffer[4096];
+    long n = 0;
+    while ((n = stueck_lesen(fd, puffer, sizeof puffer)) > 0) {
+        ende.append(puffer, static_cast<size_t>(n));
+        if (ende.size() > 2 * text.size() + sizeof puffer) ende.erase(0, ende.size() - text.size());
+    }
+    lesen_schliessen(fd);
+    return n == 0 && ende.size() >= text.size() &&
+           ende.compare(ende.size() - text.size(), text.size(), text) == 0;
+}

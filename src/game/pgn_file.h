@@ -38,3 +38,7 @@ bool pgn_anhaengen(const char* datei, const std::string& text);
 
 // Appends the game that just ended (the record from merke_brett) to pgn_datei, if given.
 void pgn_speichern(int sieger, int mensch_farbe, int suchtiefe);
+
+// Whether pgn_datei ends with the game that just ended, as pgn_speichern would append it:
+// it was saved already.
+bool pgn_gespeichert(int sieger, int mensch_farbe, int suchtiefe);

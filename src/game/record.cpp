@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record.h"
 
+#include <cstdlib>
+
 #include "engine/board.h"
 #include "pgn_file.h"
 
@@ -41,4 +43,16 @@ bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random
     std::fprintf(aus, " %s\n", end_text);
     std::fprintf(aus, "\n");
     return std::fflush(aus) == 0 && !std::ferror(aus);
+}
+
+std::string history_text(int mensch_farbe, int suchtiefe, int random_position, const char* end_text) {
+    char* puffer = nullptr;
+    size_t laenge = 0;
+    std::FILE* aus = open_memstream(&puffer, &laenge);
+    if (aus == nullptr) return {};
+    history_drucken(aus, mensch_farbe, suchtiefe, random_position, end_text);
+    std::fclose(aus);
+    std::string text(puffer, laenge);
+    std::free(puffer);
+    return text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "engine/types.h"
 
@@ -16,3 +17,6 @@ bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punk
 // did not take it all.
 bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random_position,
                      const char* end_text);
+
+// The same as text (empty when there is no memory for it).
+std::string history_text(int mensch_farbe, int suchtiefe, int random_position, const char* end_text);

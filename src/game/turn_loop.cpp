@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "turn_loop.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include "gui/ui_state.h"
 #include "engine/message.h"
 #include "engine/notation/move_text.h"
+#include "no_wait_write.h"
 #include "pgn_file.h"
 #include "record.h"
 
@@ -30,16 +33,22 @@ struct ende_t {
 };
 ende_t ende;
 
-// Notes the end of the game that stands as stand on the board, letzter having moved last.
+// Notes the end of the game that stands as stand on the board, letzter having moved last,
+// and saves the game (--pgn) at once, before its end is shown. Only then is the kept game
+// cleared: an end of the process in between leaves the finished game kept, and the next
+// start saves it from there.
 void ende_festhalten(const brett_t* brett_p, farbname_t letzter, spielstand_t stand) {
     ende.offen = true;
-    if (!ende_gespeichert) spiel_vergessen();
     ende.sieger = sieger(brett_p, letzter, stand);
     if (ende.sieger != 0) {
         std::snprintf(ende.text.data(), ende.text.size(), "%s wins!", string_farbname(ende.sieger));
     } else {
         std::snprintf(ende.text.data(), ende.text.size(), "%s!", "draw");
     }
+    if (ende_gespeichert) return;
+    pgn_speichern(ende.sieger, mensch_farbe, tiefe);
+    ende_gespeichert = 1;
+    spiel_vergessen();
 }
 
 // Whether the move about to be shown ends the game; if so its end is noted at once.
@@ -51,14 +60,12 @@ void letzten_zug_pruefen(const brett_t* brett_p, const zug_t* zug, farbname_t fa
 }
 
 // Reports, once, a record that standard output did not take (closed, or full).
-void record_fehler_melden() {
+void record_fehler_melden(int fehler) {
     static bool gemeldet = false;
-    const int fehler = errno;
-    std::clearerr(stdout);
     if (gemeldet) return;
     gemeldet = true;
     std::fprintf(stderr, "glimmerwick: cannot print the game's record: %s\n",
-                 std::strerror(fehler));
+                 fehler == EAGAIN ? "standard output is full" : std::strerror(fehler));
 }
 
 }  // namespace
@@ -66,11 +73,12 @@ void record_fehler_melden() {
 void spiel_sichern() {
     if (!ende.offen) return;
     ende.offen = false;
-    // The file first: a standard output that is gone costs only the record.
-    if (!ende_gespeichert) pgn_speichern(ende.sieger, mensch_farbe, tiefe);
-    errno = 0;
-    if (!history_drucken(stdout, mensch_farbe, tiefe, random_position, ende.text.data()))
-        record_fehler_melden();
+    // The game is in its file already: a standard output that is gone or full costs only the
+    // record, and never holds the game (its keys, its close, the quit signals).
+    // The record is all the game prints there, so nothing waits in stdout's buffer before it.
+    int fehler = 0;
+    const std::string text = history_text(mensch_farbe, tiefe, random_position, ende.text.data());
+    if (!ohne_warten_schreiben(STDOUT_FILENO, text, &fehler)) record_fehler_melden(fehler);
 }
 
 void farben_tauschen() {

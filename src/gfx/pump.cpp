@@ -33,6 +33,9 @@ void catch_signal(int signal) {
 void catch_quit_signals() {
     catch_signal(SIGINT);
     catch_signal(SIGTERM);
+    // A terminal closed, a desktop session ended, a quit from the keyboard.
+    catch_signal(SIGHUP);
+    catch_signal(SIGQUIT);
 }
 
 void ask_full_screen_switch() {

@@ -2,9 +2,10 @@
 // Letting SDL deliver events on the main thread, and the signals that ask the game to quit.
 #pragma once
 
-// Takes SIGINT and SIGTERM (unless they are ignored) before SDL starts, which then leaves
-// them alone: a signal only marks a quit, so that nothing runs inside the handler; the next
-// pump_events hands it to the event filter as a close request, as if the window was closed.
+// Takes SIGINT, SIGTERM, SIGHUP and SIGQUIT (unless they are ignored) before SDL starts,
+// which then leaves them alone: a signal only marks a quit, so that nothing runs inside the
+// handler; the next pump_events hands it to the event filter as a close request, as if the
+// window was closed.
 void catch_quit_signals();
 
 // Asks for a switch between the window and the full screen, from inside the event filter:

@@ -6,9 +6,11 @@
 
 
 #include <array>
+#include <vector>
 
 #include "gfx/data_files.h"
 #include "sound/sound.h"
+#include "sound/wave_length.h"
 
 namespace {
 
@@ -48,7 +50,23 @@ bool device_open(const char** why) {
 }
 
 bool device_load(int slot, FILE* file, int max_ms, const char** why) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFP(file, 1), 1);
+    // Read whole (the opener held it to klang_bytes_max) and its header checked first: the
+    // mixer's decoder believes what a header says, and a broken one crashes it or makes it
+    // ask for gigabytes. A file cut short is no sound either, as the decoder would find.
+    std::vector<unsigned char> bytes(static_cast<size_t>(klang_bytes_max) + 1);
+    const size_t n = std::fread(bytes.data(), 1, bytes.size(), file);
+    const bool read_whole = !std::ferror(file) && n < bytes.size();
+    std::fclose(file);
+    wave_header_t header;
+    if (!read_whole || !wave_header(bytes.data(), n, &header) || !header.whole) {
+        *why = "not a sound";
+        return false;
+    }
+    if (wave_ms(bytes.data(), n) > max_ms) {
+        *why = "too long";
+        return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(n)), 1);
     if (chunk == nullptr) {
         *why = "not a sound";
         return false;

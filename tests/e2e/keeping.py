@@ -15,7 +15,7 @@ import tempfile
 from harness import Game, row_y, same
 from scenarios import (BACK, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       dated, printed, set_difficulty, wait_for_the_end)
+                       dated, printed, set_difficulty, until, wait_for_the_end)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -142,6 +142,91 @@ def settings_kept(game, closer, root, shots):
         close_and_expect_zero(g)
 
 
+def traced_until_killed(path, calls):
+    """A prefix that starts the game under strace, which kills it with SIGKILL at the first
+    of these system calls on path, before the call is made."""
+    return ["strace", "-f", "-qq", "-o", "/dev/null", "-P", path,
+            "-e", f"inject={calls}:signal=KILL:when=1"]
+
+
+# Where a kill after the last move stops the game: with the kept game written and the game
+# not yet saved, or saved and the kept game not yet cleared. ("?": a call that a processor
+# lacks, such as open on arm64, is passed over.)
+KILLED_AT = [("the saving", games_file, "?open,openat"),
+             ("the clearing of the kept game", kept_game, "?unlink,unlinkat")]
+
+
+def finished_game_survives_kills(game, closer, root, shots):
+    """A kill at each system call after the last move: the finished game is still saved, once.
+    The next start shows its end and saves it unless its file ends with it already, and
+    clears the kept game."""
+    for what, path_of, calls in KILLED_AT:
+        case_root = os.path.join(root, path_of.__name__)
+        os.mkdir(case_root)
+        env = folders(case_root)
+        # The leak check cannot run under a tracer; the other scenarios run it.
+        traced = dict(env, ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0")
+        with Game(game, closer, ["--windowed", "--remember"], env=traced,
+                  prefix=traced_until_killed(path_of(env), calls)) as g:
+            set_difficulty(g, 2)
+            g.press_row(START)
+            for m in WHITE_MOVES:
+                g.click_square(m[:2])
+                g.click_square(m[2:4])
+                if m != WHITE_MOVES[-1]:
+                    g.wait_stable()
+            g.wait_exit(timeout=20)
+            check(" wins!" not in g.output(), f"{what}: not killed:\n{g.output()}")
+        check(os.path.exists(kept_game(env)), f"{what}: the finished game is not kept")
+        saved_before = os.path.exists(games_file(env))
+        with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+            wait_for_the_end(g)
+            check(printed(g) == WHITE_RECORD, f"{what}: record differs:\n{g.output()}")
+            close_and_expect_zero(g)
+        check(dated(read(games_file(env))) == WHITE_PGN,
+              f"{what} (saved before: {saved_before}): saved games:\n{read(games_file(env))}")
+        check(not os.path.exists(kept_game(env)), f"{what}: the finished game is still kept")
+        check(os.listdir(os.path.dirname(kept_game(env))) == [],
+              f"{what}: state folder {os.listdir(os.path.dirname(kept_game(env)))}")
+
+
+def stale_game_cleared_after_failed_write(game, closer, root, shots):
+    """A file-size limit that the kept game outgrows after 1. e4 h5 2. Qf3+ f6: one line, the
+    game goes on without keeping, and at its end the stale kept game is cleared all the
+    same, so that it never opens again to be finished and saved a second time."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        for m in WHITE_MOVES[:2]:
+            g.play(m)
+        close_and_expect_zero(g)
+    stale = read(kept_game(env))
+    check("2. Qf3+ f6 *" in stale, "kept game:\n" + stale)
+    # The record goes to a pipe, which no limit holds; what is said, to the file.
+    read_end, write_end = os.pipe()
+    limit = ["prlimit", f"--fsize={len(stale) + 1}"]
+    with Game(game, closer, ["--windowed", "--remember"], env=env, prefix=limit,
+              stdout=write_end) as g:
+        os.close(write_end)
+        for m in WHITE_MOVES[2:]:
+            g.play(m)
+        check(until(lambda: os.path.exists(games_file(env)), 30), "the game was not saved")
+        check(until(lambda: not os.path.exists(kept_game(env)), 5), "the stale game is still kept")
+        said = printed(g)
+        check(said.count("\n") == 1 and "cannot keep the game in" in said, "said:\n" + said)
+        close_and_expect_zero(g)
+    with os.fdopen(read_end) as f:
+        check(f.read() == WHITE_RECORD, "record differs")
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved games:\n" + read(games_file(env)))
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.wait_stable()
+        close_and_expect_zero(g)
+        check(printed(g) == "", "said:\n" + g.output())
+    check(not os.path.exists(kept_game(env)), "a game is kept")
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved games:\n" + read(games_file(env)))
+
+
 # What the X library looks for in HOME on its own (authority, input method, resources).
 X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
 
@@ -207,7 +292,7 @@ def unusable_files(game, closer, root, shots):
         g.press_row(START)
         g.play("e2e4")
         g.play("d2d4")
-        said = g.output()
+        said = printed(g)
         check(said.count("\n") == 1 and "cannot keep the game in" in said, "said:\n" + said)
         close_and_expect_zero(g)
 
@@ -303,6 +388,8 @@ def bad_input(game, closer, root, shots):
 
 SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       resume_after_close_in_slide, settings_kept,
+                                      finished_game_survives_kills,
+                                      stale_game_cleared_after_failed_write,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input]}
 

@@ -9,6 +9,8 @@ find the analysis tool in GLIMMERWICK_ENGINE."""
 import os
 import random
 import re
+import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -545,14 +547,27 @@ def close_in_last_explosion(g, shots):
     check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
 
 
-def sigterm_in_last_explosion(g, shots):
-    """The same for SIGTERM."""
+def signal_in_last_explosion(g, sig):
+    """The same for a signal that asks the game to end."""
     last_explosion(g)
-    g.proc.terminate()
+    g.proc.send_signal(sig)
     status = g.wait_exit()
     check(status == 0, f"exit status {status}\n{g.output()}")
     check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
     check(saved_white_game(g.pgn) == WHITE_PGN, "saved game differs:\n" + saved_white_game(g.pgn))
+
+
+def sigterm_in_last_explosion(g, shots):
+    signal_in_last_explosion(g, signal.SIGTERM)
+
+
+def sighup_in_last_explosion(g, shots):
+    """A closed terminal or an ended desktop session."""
+    signal_in_last_explosion(g, signal.SIGHUP)
+
+
+def sigquit_in_last_explosion(g, shots):
+    signal_in_last_explosion(g, signal.SIGQUIT)
 
 
 def pgn_fifo(g, shots):
@@ -598,6 +613,62 @@ def closed_stdout(g, shots):
     g.play("e2e4")
     close_and_expect_zero(g)
     check(printed(g) == said, "standard error differs:\n" + g.output())
+
+
+def full_stdout(g, shots):
+    """A standard output into a pipe that is full and never read: the game is saved, the
+    record alone is given up with one line, and the keys and SIGTERM work as ever."""
+    set_difficulty(g, 2)
+    g.press_row(START)
+    for m in WHITE_MOVES:
+        g.play(m)
+    check(until(lambda: os.path.exists(g.pgn) and saved_white_game(g.pgn) == WHITE_PGN, 30),
+          "the game was not saved:\n" + g.output())
+    said = "glimmerwick: cannot print the game's record: standard output is full\n"
+    check(until(lambda: printed(g) == said, 5), "standard error differs:\n" + g.output())
+    menu_before = g.wait_stable()
+    g.keys("Escape", "Return")  # "main menu" by the keys
+    check(not same(g.wait_stable(), menu_before), "the keys did nothing")
+    g.press_row(START)
+    g.play("e2e4")
+    g.proc.terminate()
+    status = g.wait_exit()
+    check(status == 0, f"exit status {status}\n{g.output()}")
+    check(printed(g) == said, "standard error differs:\n" + g.output())
+
+
+def read_until(fd, end, seconds=30):
+    """What a descriptor gives until it holds end (or the time is up)."""
+    got = b""
+    stop = time.time() + seconds
+    while end not in got and time.time() < stop:
+        ready, _, _ = select.select([fd], [], [], 0.1)
+        if ready:
+            got += os.read(fd, 4096)
+    return got.decode()
+
+
+def record_to_pipe_and_terminal(game, closer, shots):
+    """A standard output into a pipe that is read, or a terminal: the record arrives whole,
+    as into a file."""
+    for kind in ("pipe", "terminal"):
+        read_end, write_end = os.openpty() if kind == "terminal" else os.pipe()
+        try:
+            with Game(game, closer, ["--windowed"], stdout=write_end) as g:
+                set_difficulty(g, 2)
+                g.press_row(START)
+                for m in WHITE_MOVES:
+                    g.play(m)
+                # A terminal ends its lines with a carriage return too.
+                newline = b"\r\n" if kind == "terminal" else b"\n"
+                record = read_until(read_end, b"wins!" + newline * 2)
+                check(record.replace("\r\n", "\n") == WHITE_RECORD,
+                      f"{kind}: record differs:\n{record!r}")
+                close_and_expect_zero(g)
+                check(printed(g) == "", f"{kind}: said:\n" + g.output())
+        finally:
+            os.close(read_end)
+            os.close(write_end)
 
 
 def scaled_pointer_game(g, shots):
@@ -830,8 +901,9 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       rules_page, random_position, motion, capture_shots,
                                       keys_game, pgn_cannot_write,
                                       scaled_pointer_game, close_in_last_explosion,
-                                      sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
-                                      closed_stdout, letters]}
+                                      sigterm_in_last_explosion, sighup_in_last_explosion,
+                                      sigquit_in_last_explosion, pgn_fifo, pgn_size_limit,
+                                      closed_stdout, full_stdout, letters]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"
@@ -841,10 +913,16 @@ SETUP = {
     "scaled_pointer_game": (["--windowed", "--scale", "3"], 3),
     "close_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
     "sigterm_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "sighup_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
+    "sigquit_in_last_explosion": (["--windowed", "--pgn", PGN_FILE], 1),
     "pgn_fifo": (["--windowed", "--pgn", PGN_FILE], 1),
     "pgn_size_limit": (["--windowed", "--pgn", PGN_FILE], 1),
     "closed_stdout": (["--windowed", "--pgn", PGN_FILE], 1),
+    "full_stdout": (["--windowed", "--pgn", PGN_FILE], 1),
 }
+
+# Pipes a scenario keeps open for the whole run (their write end is the game's stdout).
+KEPT_OPEN = []
 
 
 def prepare(name, pgn):
@@ -862,6 +940,19 @@ def prepare(name, pgn):
     if name == "closed_stdout":
         read_end, write_end = os.pipe()
         os.close(read_end)
+        return [], write_end
+    if name == "full_stdout":
+        # Filled up without waiting, then blocking again as a pipe is: the game must not rely
+        # on its descriptor's flags.
+        read_end, write_end = os.pipe()
+        KEPT_OPEN.append(read_end)
+        os.set_blocking(write_end, False)
+        try:
+            while True:
+                os.write(write_end, b"x" * 4096)
+        except BlockingIOError:
+            pass
+        os.set_blocking(write_end, True)
         return [], write_end
     return [], None
 
@@ -1024,7 +1115,8 @@ def main():
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
-    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search"):
+    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search",
+                  "record_to_pipe_and_terminal"):
         globals()[name](game, closer, shots)
     else:
         args, scale = SETUP.get(name, (["--windowed"], 1))

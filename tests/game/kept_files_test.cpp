@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,8 @@
 #include "game/kept_files.h"
 #include "game/kept_game.h"
 #include "game/open_game.h"
+#include "game/pgn_file.h"
+#include "game/turn_loop.h"
 #include "gui/ui_state.h"
 
 namespace {
@@ -278,4 +281,54 @@ TEST(KeptGame, KeptAfterEveryMoveClearedAtTheEnd) {
         << vor_dem_zug;
     EXPECT_FALSE(da(gemerkt_datei));  // the game has ended
     gemerkt_datei.clear();
+}
+
+// A game whose last move was kept but whose end the process did not outlive: the next start
+// opens it as a finished game, which is saved once, whether or not it was saved before the
+// process ended, and the kept game is cleared.
+TEST(KeptGame, AFinishedKeptGameIsSavedOnce) {
+    ordner_t o;
+    fake_zuruecksetzen();
+    gemerkt_datei = o / "game";
+    const std::string spiele = o / "games.pgn";
+    pgn_datei = spiele.c_str();
+    ende_gespeichert = 0;
+    spiel_aufstellen("k7/p7/8/8/8/8/8/R3K3 w", weiss, 0);
+    mensch_spielt({{0, 7, 0, 1}});
+    const std::string record = spielen(weiss);
+    const std::string gespeichert = inhalt(spiele);
+    ASSERT_NE(gespeichert.find("1. Rxa7# 1-0"), std::string::npos) << gespeichert;
+    // What the kept file held from the last move until the game was saved.
+    const std::string gemerkt = spiel_zustand_text();
+    ASSERT_NE(gemerkt.find("1. Rxa7# *"), std::string::npos) << gemerkt;
+
+    for (const bool schon_gespeichert : {true, false}) {
+        if (!schon_gespeichert) std::remove(spiele.c_str());
+        schreiben(gemerkt_datei, gemerkt);
+        newGame();
+        fake_zuruecksetzen();
+        farbname_t am_zug = weiss;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(gemerktes_spiel_oeffnen(&am_zug)) << schon_gespeichert;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(am_zug, schwarz);
+        EXPECT_EQ(ende_gespeichert, schon_gespeichert ? 1 : 0);
+        // Saved already: cleared at once; else once the turn loop has saved it.
+        EXPECT_EQ(da(gemerkt_datei), !schon_gespeichert);
+        spiel = 1;
+        end_game = 0;
+        EXPECT_EQ(spielen(am_zug), record) << schon_gespeichert;
+        EXPECT_EQ(inhalt(spiele), gespeichert) << schon_gespeichert;
+        EXPECT_FALSE(da(gemerkt_datei)) << schon_gespeichert;
+    }
+    // Without the wish to read it so, a finished game is no kept game.
+    newGame();
+    farbname_t am_zug = weiss;
+    EXPECT_NE(spiel_zustand_lesen(gemerkt, &am_zug), "");
+    bool beendet = false;
+    EXPECT_EQ(spiel_zustand_lesen(gemerkt, &am_zug, &beendet), "");
+    EXPECT_TRUE(beendet);
+    pgn_datei = nullptr;
+    gemerkt_datei.clear();
+    ende_gespeichert = 0;
 }

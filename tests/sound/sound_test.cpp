@@ -26,6 +26,13 @@ std::string lesen(const fs::path& p) {
 // PCM WAV files).
 std::string samples(const fs::path& wav) { return lesen(wav).substr(44); }
 
+// Writes bytes over a sound file's own at an offset of its 44-byte header.
+void ueberschreiben(const fs::path& wav, std::streamoff at, const std::string& bytes) {
+    std::fstream f(wav, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(at);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 size_t wie_oft(const std::string& text, const std::string& teil) {
     size_t n = 0;
     for (size_t at = text.find(teil); at != std::string::npos; at = text.find(teil, at + 1)) {
@@ -94,6 +101,26 @@ TEST_F(Sound, EveryFaultLeavesTheGameSilentWithOneLine) {
         {"unreadable",
          [](const fs::path& sfx) { fs::permissions(sfx / "press.wav", fs::perms::none); },
          "/sfx/press.wav: unreadable"},
+        // Headers the mixer's decoder would believe: each crashed it or made it ask for more
+        // memory than there is.
+        {"no channels and a rate of 0",
+         [](const fs::path& sfx) { ueberschreiben(sfx / "slide.wav", 22, std::string(6, '\0')); },
+         "/sfx/slide.wav: not a sound"},
+        {"IMA ADPCM with a block of 0",
+         [](const fs::path& sfx) {
+             ueberschreiben(sfx / "blast2.wav", 20, std::string("\x11\0", 2));
+             ueberschreiben(sfx / "blast2.wav", 32, std::string("\0\0\x04\0", 4));
+         },
+         "/sfx/blast2.wav: not a sound"},
+        {"MS ADPCM with blocks of a few samples",
+         [](const fs::path& sfx) {
+             ueberschreiben(sfx / "win.wav", 20, std::string("\x02\0", 2));
+             ueberschreiben(sfx / "win.wav", 32, std::string("\x01\0\x04\0", 4));
+         },
+         "/sfx/win.wav: not a sound"},
+        {"samples cut short of their length",
+         [](const fs::path& sfx) { ueberschreiben(sfx / "draw.wav", 40, std::string("\xf0\xff\xff\xff", 4)); },
+         "/sfx/draw.wav: not a sound"},
     };
     for (const fall& f : faelle) {
         SetUp();

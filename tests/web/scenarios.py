@@ -192,6 +192,33 @@ def remembered(web, game, closer):
     print("remembered: kept, loaded again and cleared")
 
 
+def reload_after_last_move(web, game, closer):
+    """The page loaded again straight after the winning move, before its result shows: the
+    finished game was saved with that move, before the kept game went, so that it is there
+    once and nothing is kept in progress."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            set_difficulty(page, 2)
+            page.press_row(START)
+            for m in WHITE_MOVES[:-1]:
+                page.play(m)
+            last = WHITE_MOVES[-1]
+            page.click_square(last[:2])
+            page.wait_stable()
+            page.click_square(last[2:])
+            # The kept game goes with the last move; the page then writes its storage.
+            page.until(lambda: page.read_file(KEPT_GAME) is None, 10, "the kept game stayed")
+            page.wait_kept()
+            check(" wins!" not in page.output(), "the result showed before the page was loaded "
+                  "again:\n" + page.output())
+            page.open()
+            page.wait_stable()
+            saved = page.read_file(GAMES) or "nothing"
+            check(dated(saved) == WHITE_PGN, "saved games differ:\n" + saved)
+            check(page.read_file(KEPT_GAME) is None, "a game is kept")
+    print("reload_after_last_move: saved once")
+
+
 def deep_hint(web, game, closer):
     """The computer's move at difficulty 6 and a depth-7 hint after it keep the page alive:
     the thinking frames run and the page's own loop never waits 100 ms."""
@@ -333,8 +360,8 @@ def overflow(web, game, closer):
 
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
-                                     remembered, deep_hint, touch, motion, held_key, threads,
-                                     nesting, overflow)}
+                                     remembered, reload_after_last_move, deep_hint, touch,
+                                     motion, held_key, threads, nesting, overflow)}
 
 
 def main():
