@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
 #include "engine/board.h"
 #include "files.h"
+#include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "gui/ui_state.h"
 #include "kept_game.h"
@@ -30,6 +32,7 @@ struct gelesen_t {
     bool zufall = false;
     int scale = 0;   // 0: none kept
     int sound = -1;  // -1: none kept
+    std::string pad;  // the pad's buttons, empty: none kept
 };
 
 bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) {
@@ -54,6 +57,14 @@ bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) 
         g->scale = wert[0] - '0';
         return true;
     }
+    if (name == "pad-buttons") {
+        int jetzt[pad_knopf_count];
+        std::copy(pad_button, pad_button + pad_knopf_count, jetzt);
+        const bool gut = pad_layout_lesen(wert.c_str());
+        std::copy(jetzt, jetzt + pad_knopf_count, pad_button);
+        g->pad = wert;
+        return gut;
+    }
     if (name == "sound") {
         if (wert != "on" && wert != "off") return false;
         g->sound = wert == "on";
@@ -72,6 +83,8 @@ std::string einstellungen_text() {
     // Before the screen is there the scale is only what was asked for (none, or auto).
     if (display_scale >= 1) t += "scale " + std::to_string(display_scale) + "\n";
     t += std::string("sound ") + (sound_wanted ? "on" : "off") + "\n";
+    // Only a layout of the player's own, so that a file without one means the standard.
+    if (pad_layout_text() != pad_standard_text()) t += "pad-buttons " + pad_layout_text() + "\n";
     return t;
 }
 
@@ -97,6 +110,7 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     *zufall = g.zufall;
     if (g.scale != 0 && !scale_gegeben) display_scale = g.scale;
     if (g.sound != -1 && !sound_gegeben) sound_wanted = g.sound;
+    if (!g.pad.empty() && !pad_buttons_given) pad_layout_lesen(g.pad.c_str());
     return {};
 }
 
@@ -139,6 +153,6 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben) einstellungen_merken();
+    if (scale_gegeben || sound_gegeben || pad_buttons_given) einstellungen_merken();
     return zufall;
 }
