@@ -66,7 +66,7 @@ SDL_Event warteschlange[warte_platz];
 int warte_kopf = 0;
 int warte_zahl = 0;
 
-void einreihen(Uint8 type, SDLKey key) {
+void einreihen(decltype(SDL_Event::type) type, SDLKey key) {
     if (warte_zahl == warte_platz) return;
     SDL_Event e;
     std::memset(&e, 0, sizeof e);

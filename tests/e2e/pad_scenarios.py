@@ -17,7 +17,7 @@ from scenarios import (BOARD, DIFFICULTY, START, WHITE_MOVES, WHITE_PGN, WHITE_R
 
 # SDL's hat bits, and the axis values of a stick pushed to its ends.
 HAT = {"Up": 1, "Right": 2, "Down": 4, "Left": 8}
-AXIS = {"Up": (1, -32768), "Down": (1, 32767), "Left": (0, -32768), "Right": (0, 32767)}
+AXIS = {"Up": (1, -1), "Down": (1, 1), "Left": (0, -1), "Right": (0, 1)}
 DPAD = {"Up": 12, "Down": 13, "Left": 14, "Right": 15}  # the d-pad's standard buttons
 
 
@@ -25,7 +25,8 @@ class PadHand:
     """A player's hand on a pad: presses and holds by the keys' names, each arrow from the
     hat, the stick and the d-pad's buttons in turn. set_state hands the whole state over."""
 
-    def __init__(self, buttons, escape, hat=True):
+    def __init__(self, buttons, escape, hat=True, axis_end=(-32768, 32767)):
+        self.axis_end = axis_end  # an axis's value at either end
         self.axes = [0, 0, 0, 0]
         self.hats = [0] if hat else []
         self.buttons = [0] * 17
@@ -38,8 +39,8 @@ class PadHand:
         if source == "hat":
             self.hats[0] = HAT[name] if down else 0
         elif source == "axis":
-            axis, value = AXIS[name]
-            self.axes[axis] = value if down else 0
+            axis, sign = AXIS[name]
+            self.axes[axis] = self.axis_end[sign > 0] if down else 0
         else:
             self.buttons[DPAD[name]] = 1 if down else 0
         return source
