@@ -10,7 +10,8 @@ import sys
 import tempfile
 import time
 
-from harness import Game, row_y, same
+from harness import Game, same
+from keeping import folders
 from scenarios import (BOARD, DIFFICULTY, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, arrows,
                        check, check_saved_game, close_and_expect_zero, dated, finish_and_check,
                        key_play, printed, set_difficulty, until, wait_for_the_end)
@@ -199,6 +200,27 @@ def pad_vanished(g, pad, shots):
     close_and_expect_zero(g)
 
 
+def pad_kept(launch, pad, folder):
+    """--pad-buttons is kept by --remember, and the next start takes the pad's buttons from
+    there: A's default button does nothing, the one given presses."""
+    env = folders(folder)
+    with launch(["--remember", "--pad-buttons", "3,2,4,5"], env) as g:
+        close_and_expect_zero(g)
+    settings = os.path.join(env["XDG_CONFIG_HOME"], "glimmerwick", "settings")
+    with open(settings) as f:
+        kept = f.read()
+    check(kept.endswith("sound off\npad-buttons 3,2,4,5,12,13,14,15\n"), "settings file:\n" + kept)
+    with launch(["--remember"], env) as g:
+        menu = g.wait_stable()
+        pad.named["Return"] = 0
+        pad.press("Return")
+        check(same(g.wait_stable(), menu), "the default A acted")
+        pad.named["Return"] = 3
+        pad.press("Return", "Return")  # the cursor shown on "start", then pressed
+        check(not same(g.wait_stable(), menu, (220, 0, 320, 240)), "the kept A did not start")
+        close_and_expect_zero(g)
+
+
 SCENARIOS = {f.__name__: f for f in (pad_game, pad_held, pad_stuck, pad_vanished)}
 
 
@@ -222,9 +244,16 @@ def main():
         asan = os.environ.get("ASAN_OPTIONS", "")
         prefix = ["env", f"LD_PRELOAD={stub}", f"GLIMMERWICK_PAD_FILE={pad.path}",
                   f"ASAN_OPTIONS={asan + ':' if asan else ''}verify_asan_link_order=0"]
-        with Game(game, closer, ["--windowed", "--pgn", pgn], prefix=prefix) as g:
-            g.pgn = pgn
-            SCENARIOS[name](g, pad, None)
+
+        def launch(args=(), env=None):
+            return Game(game, closer, ["--windowed", "--pgn", pgn, *args], prefix=prefix, env=env)
+
+        if name == "pad_kept":
+            pad_kept(launch, pad, folder)
+        else:
+            with launch() as g:
+                g.pgn = pgn
+                SCENARIOS[name](g, pad, None)
     print(f"{name}: passed")
 
 
