@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_settings.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -58,12 +57,10 @@ bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) 
         return true;
     }
     if (name == "pad-buttons") {
-        int jetzt[pad_knopf_count];
-        std::copy(pad_button, pad_button + pad_knopf_count, jetzt);
-        const bool gut = pad_layout_lesen(wert.c_str());
-        std::copy(jetzt, jetzt + pad_knopf_count, pad_button);
+        int probe[pad_knopf_count];
+        if (!pad_layout_lesen(wert.c_str(), probe)) return false;
         g->pad = wert;
-        return gut;
+        return true;
     }
     if (name == "sound") {
         if (wert != "on" && wert != "off") return false;

@@ -217,7 +217,7 @@ void pfeile(Uint32 jetzt) {
 
 }  // namespace
 
-bool pad_layout_lesen(const char* text) {
+bool pad_layout_lesen(const char* text, int (&ziel)[pad_knopf_count]) {
     if (text == nullptr) return false;
     int neu[pad_knopf_count];
     int n = 0;
@@ -253,7 +253,7 @@ bool pad_layout_lesen(const char* text) {
             if (neu[j] == neu[i]) neu[i] = -1;
         }
     }
-    for (int i = 0; i < pad_knopf_count; i++) pad_button[i] = neu[i];
+    for (int i = 0; i < pad_knopf_count; i++) ziel[i] = neu[i];
     return true;
 }
 

@@ -29,10 +29,10 @@ extern int pad_button[pad_knopf_count];
 // Whether the command line gave the layout (it wins over a kept one, which it replaces).
 extern bool pad_buttons_given;
 
-// Reads a layout, "A,B,ESC,F11" or with the d-pad's "UP,DOWN,LEFT,RIGHT" after it: numbers
-// from 0 to pad_knopf_max, or "-" for none, no number twice. Returns false, changing
+// Reads a layout into ziel, "A,B,ESC,F11" or with the d-pad's "UP,DOWN,LEFT,RIGHT" after it:
+// numbers from 0 to pad_knopf_max, or "-" for none, no number twice. Returns false, changing
 // nothing, for anything else.
-bool pad_layout_lesen(const char* text);
+bool pad_layout_lesen(const char* text, int (&ziel)[pad_knopf_count] = pad_button);
 // The layout as pad_layout_lesen reads it: all eight rows, and the standard one's.
 std::string pad_layout_text();
 std::string pad_standard_text();
