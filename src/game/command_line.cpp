@@ -166,15 +166,17 @@ void print_switches() {
 
 // A pad's part of the keys: its buttons as this copy numbers them by default.
 void print_pad_help() {
+    std::string names;
+    for (const pad_knopf_t& k : pad_knoepfe) names += (names.empty() ? "" : ",") + std::string(k.name);
     const std::string standard = pad_standard_text();
     std::printf(
         "A gamepad, or a handheld's d-pad and buttons that SDL sees as a joystick: the\n"
         "d-pad (a hat or four buttons) and the first two axes (a stick) are the arrows\n"
-        "and repeat while held. The buttons A,B,ESC,F11,UP,DOWN,LEFT,RIGHT (Return,\n"
+        "and repeat while held. The buttons %s (Return,\n"
         "Backspace, Escape, F11, the d-pad's four) are by default %s:\n"
         "on an Xbox-style pad A, B, back and start. jstest /dev/input/js0 shows a pad's\n"
         "numbers; --pad-buttons changes them.\n",
-        standard.c_str());
+        names.c_str(), standard.c_str());
 }
 
 // The usage, with the folders the pictures are looked for in as this copy sees them.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/pad.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "gfx/pump.h"
