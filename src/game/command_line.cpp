@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gfx/image.h"
+#include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "pgn_file.h"
 #include "sound/sound.h"
@@ -49,6 +50,19 @@ void set_fen(const char* value) {
         std::fprintf(stderr, "The switch --fen: %s\n", fehler.c_str());
         std::exit(2);
     }
+}
+
+// The pad's buttons for Return, Backspace, Escape and F11, and maybe the d-pad's.
+void set_pad_buttons(const char* value) {
+    if (!pad_layout_lesen(value)) {
+        const std::string standard = pad_standard_text();
+        std::fprintf(stderr,
+                     "The switch --pad-buttons needs four or eight different button numbers "
+                     "from 0 to %d or -, such as %s\n",
+                     pad_knopf_max, standard.c_str());
+        std::exit(2);
+    }
+    pad_buttons_given = true;
 }
 
 void set_game(const char* value) {
@@ -106,6 +120,11 @@ constexpr switch_t switches[] = {
      "keep the settings, the game in progress and every game that\n"
      "ends (below), and begin with what was kept",
      [](const char*) { remember_switch = 1; }},
+    {"--pad-buttons", nullptr, "LIST",
+     "a pad's buttons for Return, Backspace, Escape and F11 (then,\n"
+     "if given, the d-pad's up, down, left and right), by their\n"
+     "numbers, - for none (the defaults below)",
+     set_pad_buttons},
     {"--fen", nullptr, "FEN",
      "\"start\" plays from this position (a whole FEN line, or its\n"
      "placement field with white to move), and \"restart game\"\n"
@@ -135,6 +154,7 @@ void print_switches() {
         std::snprintf(name, sizeof name, "%s%s%s", s.name, s.value ? " " : "", s.value ? s.value : "");
         std::printf("  %s%s%-14s", s.short_name ? s.short_name : "  ", s.short_name ? ", " : "  ",
                     name);
+        if (std::strlen(name) > 14) std::printf("\n%20s", "");  // too long for the column
         for (const char* h = s.help; *h != '\0';) {
             const char* end = std::strchr(h, '\n');
             const int n = end ? static_cast<int>(end - h) : static_cast<int>(std::strlen(h));
@@ -142,6 +162,21 @@ void print_switches() {
             h += end ? n + 1 : n;
         }
     }
+}
+
+// A pad's part of the keys: its buttons as this copy numbers them by default.
+void print_pad_help() {
+    std::string names;
+    for (const pad_knopf_t& k : pad_knoepfe) names += (names.empty() ? "" : ",") + std::string(k.name);
+    const std::string standard = pad_standard_text();
+    std::printf(
+        "A gamepad, or a handheld's d-pad and buttons that SDL sees as a joystick: the\n"
+        "d-pad (a hat or four buttons) and the first two axes (a stick) are the arrows\n"
+        "and repeat while held. The buttons %s (Return,\n"
+        "Backspace, Escape, F11, the d-pad's four) are by default %s:\n"
+        "on an Xbox-style pad A, B, back and start. jstest /dev/input/js0 shows a pad's\n"
+        "numbers; --pad-buttons changes them.\n",
+        names.c_str(), standard.c_str());
 }
 
 // The usage, with the folders the pictures are looked for in as this copy sees them.
@@ -179,6 +214,9 @@ void print_help() {
         "               S start, Q exit\n"
         "  in a game    H hint, B back, C change color, R restart game, M main menu\n"
         "N mutes and unmutes the sound.\n"
+        "\n");
+    print_pad_help();
+    std::printf(
         "\n"
         "When a game ends its record is printed on standard output; messages go to\n"
         "standard error.\n"

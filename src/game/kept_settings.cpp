@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_settings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <optional>
 #include <sstream>
 
 #include "engine/board.h"
+#include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "gui/ui_state.h"
 #include "kept_files.h"
@@ -24,6 +26,8 @@ constexpr int version = 1;
 
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
 std::string spiele_datei;  // where finished games go when --pgn names no file
+
+int pad_gelesen[pad_knopf_count];  // a kept pad layout, read but not yet set
 
 // What a setting read may change: a switch given on the command line wins over it.
 struct umstaende_t {
@@ -73,6 +77,20 @@ const einstellung_t einstellungen[] = {
      },
      [](int v, const umstaende_t& u) {
          if (!u.sound_gegeben) sound_wanted = v;
+     }},
+    // Only a layout of the player's own, so that a file without one means the standard; the
+    // layout read waits in pad_gelesen until the whole file is read.
+    {"pad-buttons", std::nullopt,
+     [] {
+         const std::string t = pad_layout_text();
+         return t != pad_standard_text() ? std::optional(t) : std::nullopt;
+     },
+     [](const std::string& wert, int* v) {
+         *v = 1;
+         return pad_layout_lesen(wert.c_str(), pad_gelesen);
+     },
+     [](int, const umstaende_t&) {
+         if (!pad_buttons_given) std::copy(std::begin(pad_gelesen), std::end(pad_gelesen), pad_button);
      }},
 };
 
@@ -150,6 +168,6 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben) einstellungen_merken();
+    if (scale_gegeben || sound_gegeben || pad_buttons_given) einstellungen_merken();
     return zufall;
 }

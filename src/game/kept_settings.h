@@ -10,7 +10,8 @@ extern std::string einstellungen_datei;
 
 // Works out the kept files from the XDG variables and reads the settings kept there: the
 // colour, the difficulty and the type the menu shows, the scale unless scale_gegeben and the
-// sound unless sound_gegeben (the command line wins; it is kept then). Returns whether the kept type is random, whose
+// sound unless sound_gegeben and the pad's buttons unless pad_buttons_given (the command
+// line wins; it is kept then). Returns whether the kept type is random, whose
 // back ranks the caller shuffles once the screen is there.
 bool merken_einrichten(bool scale_gegeben, bool sound_gegeben);
 

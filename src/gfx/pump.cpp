@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "gfx/pad.h"
 #include "gfx/video.h"
 
 namespace {
@@ -44,6 +45,7 @@ void ask_full_screen_switch() {
 
 void pump_events() {
     SDL_PumpEvents();
+    pad_pump();
     if (switch_asked) {
         switch_asked = false;
         SwitchFullScreen();
@@ -55,4 +57,11 @@ void pump_events() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     filter(&quit);
+}
+
+void deliver_event(SDL_Event* event) {
+    if (SDL_EventState(event->type, SDL_QUERY) != SDL_ENABLE) return;
+    const SDL_EventFilter filter = SDL_GetEventFilter();
+    if (filter != nullptr && filter(event) == 0) return;
+    SDL_PushEvent(event);  // which calls no filter
 }

@@ -2,6 +2,8 @@
 // Letting SDL deliver events on the main thread, and the signals that ask the game to quit.
 #pragma once
 
+#include <SDL.h>
+
 // Takes SIGINT, SIGTERM, SIGHUP and SIGQUIT (unless they are ignored) before SDL starts,
 // which then leaves them alone: a signal only marks a quit, so that nothing runs inside the
 // handler; the next pump_events hands it to the event filter as a close request, as if the
@@ -16,6 +18,11 @@ void ask_full_screen_switch();
 // by a signal, once the filter is installed; a switch of the full screen asked meanwhile is
 // made between the two.
 void pump_events();
+
+// Hands an event that the program makes itself (a pad's key) to the event filter as SDL
+// hands its own: dropped while its type is switched off, queued for the waits when the
+// filter keeps it.
+void deliver_event(SDL_Event* event);
 
 // Runs the timers that are due where there is no timer thread to run them (the browser),
 // and lets the page draw and take input during a long computation; nothing natively.

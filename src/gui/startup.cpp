@@ -9,6 +9,7 @@
 #include "engine/message.h"
 #include "font/font.h"
 #include "gfx/image.h"
+#include "gfx/pad.h"
 #include "gfx/video.h"
 #include "gui/pictures.h"
 #include "gui/waits.h"
@@ -22,6 +23,7 @@ void init_gui() {
     init_SDL(fullscreen);
     // A key held down repeats, with SDL's usual delay and rate (a d-pad held on an arrow).
     SDL_EnableKeyRepeat(SDL_DEFAULT_REPEAT_DELAY, SDL_DEFAULT_REPEAT_INTERVAL);
+    pad_start();  // a pad's presses are keys too, repeating as these do
     SDL_WM_SetCaption("Glimmerwick", "Glimmerwick");
     load_images();
     message.fill('\0');

@@ -62,7 +62,8 @@ def help_and_version():
           and "GLIMMERWICK_DATA" in r.stdout and "Exit status" in r.stdout, repr(r))
     check("--help names the scale, the saved games and the keys",
           all(w in r.stdout for w in ("--scale N", "--scale auto", "--pgn FILE", "Backspace", "Escape",
-                                    "F11", "Shift+D")), repr(r))
+                                    "F11", "Shift+D", "--pad-buttons LIST",
+                                    "0,1,6,7,12,13,14,15", "jstest")), repr(r))
     check("--help names what is kept and where, and the games opened",
           all(w in r.stdout for w in ("--remember", "--fen FEN", "--load FILE", "--game N",
                                       "$XDG_CONFIG_HOME", "$XDG_STATE_HOME", "$XDG_DATA_HOME",
@@ -78,6 +79,8 @@ def start_up_faults(scratch):
     check("--data without a folder", r.returncode == 2
           and one_line(r.stderr, "The switch --data needs a folder"), repr(r))
     scale = "The switch --scale needs auto or a number from 1 to 9"
+    pad = ("The switch --pad-buttons needs four or eight different button numbers from 0 to 99"
+           " or -, such as 0,1,6,7,12,13,14,15")
     for args, says in ((["--scale"], scale), (["--scale", "10"], scale), (["--scale", "0"], scale),
                        (["--scale=22"], scale), (["--scale", "two"], scale),
                        (["--scale", "Auto"], scale), (["--scale="], scale),
@@ -86,7 +89,10 @@ def start_up_faults(scratch):
                        # a switch where a value belongs is not taken as the value
                        (["--pgn", "--data", SOURCE], "The switch --pgn needs a file"),
                        (["--data", "--pgn", "games.pgn"], "The switch --data needs a folder"),
-                       (["--scale", "-f"], scale)):
+                       (["--scale", "-f"], scale),
+                       (["--pad-buttons"], pad), (["--pad-buttons", "0,1,6"], pad),
+                       (["--pad-buttons", "0,1,1,7"], pad), (["--pad-buttons=0,1,6,100"], pad),
+                       (["--pad-buttons", "0,1,6,7,8"], pad), (["--pad-buttons", "A,B,C,D"], pad)):
         r = run(args, env=dummy)
         check(" ".join(args), r.returncode == 2 and one_line(r.stderr, says), repr(r))
     gone = os.path.join(scratch, "gone")

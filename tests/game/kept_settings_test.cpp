@@ -7,6 +7,7 @@
 
 #include "engine/board.h"
 #include "game/kept_settings.h"
+#include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "gui/ui_state.h"
 #include "sound/sound.h"
@@ -90,6 +91,9 @@ TEST(KeptSettings, ATextThatIsNoSettingsChangesNothing) {
         {"glimmerwick settings 1\ncolour black\nscale 0\n", "line 3 is not understood"},
         {"glimmerwick settings 1\nsound loud\n", "line 2 is not understood"},
         {"glimmerwick settings 1\ncolour black\nvolume 3\n", "line 3 is not understood"},
+        {"glimmerwick settings 1\ncolour black\npad-buttons 0,0,6,7\n", "line 3 is not understood"},
+        {"glimmerwick settings 1\npad-buttons 3,2,1,0\nsound loud\n", "line 3 is not understood"},
+        {"glimmerwick settings 1\npad-buttons\n", "line 2 is not understood"},
     };
     for (const auto& f : faelle) {
         menu_wie(weiss, 1, 0, 1);
@@ -98,5 +102,27 @@ TEST(KeptSettings, ATextThatIsNoSettingsChangesNothing) {
         EXPECT_EQ(mensch_farbe, weiss) << f.text;
         EXPECT_EQ(tiefe, 1) << f.text;
         EXPECT_EQ(display_scale, 1) << f.text;
+        EXPECT_EQ(pad_layout_text(), pad_standard_text()) << f.text;
     }
+}
+
+TEST(KeptSettings, APadLayoutOfThePlayersOwnIsKept) {
+    menu_wie(weiss, 0, 0, 1);
+    sound_wanted = 0;
+    const std::string ohne = einstellungen_text();
+    EXPECT_EQ(ohne.find("pad"), std::string::npos);  // the standard one is no setting
+    ASSERT_TRUE(pad_layout_lesen("1,0,8,9"));
+    const std::string text = einstellungen_text();
+    EXPECT_EQ(text, ohne + "pad-buttons 1,0,8,9,12,13,14,15\n");
+    bool zufall = false;
+    ASSERT_TRUE(pad_layout_lesen(pad_standard_text().c_str()));
+    ASSERT_EQ(einstellungen_lesen(text, false, false, &zufall), "");
+    EXPECT_EQ(pad_layout_text(), "1,0,8,9,12,13,14,15");
+    // The switch on the command line wins.
+    ASSERT_TRUE(pad_layout_lesen("5,4,3,2"));
+    pad_buttons_given = true;
+    ASSERT_EQ(einstellungen_lesen(text, false, false, &zufall), "");
+    EXPECT_EQ(pad_layout_text(), "5,4,3,2,12,13,14,15");
+    pad_buttons_given = false;
+    ASSERT_TRUE(pad_layout_lesen(pad_standard_text().c_str()));
 }

@@ -15,7 +15,7 @@ def from_help(game):
                          check=True).stdout
     found = {}
     for line in out.splitlines():
-        m = re.match(r"^  (?:(-\w), |    )(--[a-z]+)\b", line)
+        m = re.match(r"^  (?:(-\w), |    )(--[a-z][a-z-]*)\b", line)
         if m:
             found[m.group(2)] = m.group(1)
     return found
@@ -28,7 +28,7 @@ def from_manual(page):
     found = {}
     for head in re.findall(r"^\.TP\n(.*)$", options, re.M):
         head = head.replace("\\-", "-")
-        long_name = re.search(r"--[a-z]+", head).group(0)
+        long_name = re.search(r"--[a-z][a-z-]*", head).group(0)
         short = re.match(r"^\.BR? (-\w)\b", head)
         found[long_name] = short.group(1) if short else found.get(long_name)
     return found
@@ -39,7 +39,7 @@ def from_readme(readme):
     table = text[text.index("### Switches"):]
     found = {}
     for first in re.findall(r"^\| (`-[^|]*)\|", table, re.M):
-        longs = re.findall(r"--[a-z]+", first)
+        longs = re.findall(r"--[a-z][a-z-]*", first)
         shorts = re.findall(r"`(-[a-z])`", first)
         for n in longs:
             found[n] = shorts[0] if shorts and len(longs) == 1 else found.get(n)

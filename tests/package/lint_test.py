@@ -76,7 +76,8 @@ def appstream(root):
     check(component.findtext("id") == APP_ID, "the metainfo's id is " + APP_ID)
     controls = {c.text for c in component.iterfind("./recommends/control")} | {
         c.text for c in component.iterfind("./supports/control")}
-    check(controls == {"pointing", "keyboard"}, f"the metainfo names the pointer and the keys: {controls}")
+    check(controls == {"pointing", "keyboard", "gamepad"},
+          f"the metainfo names the pointer, the keys and a gamepad: {controls}")
     length = component.find("./requires/display_length")
     check(length is not None and length.get("compare") == "ge" and length.text == "240",
           "the metainfo asks for a display of 240 pixels at the least")

@@ -105,11 +105,12 @@ window.soundWatch = {decoded: [], played: [], states: []};
 
 class Page(Presses):
     def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
-                 profile=None, wait=True, sounds=False):
+                 profile=None, wait=True, sounds=False, scripts=()):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread
         game. profile: a folder for the browser's storage, kept across pages. wait: wait
-        until the game has drawn. sounds: watch the sounds the page plays."""
+        until the game has drawn. sounds: watch the sounds the page plays. scripts: more
+        scripts to run before the page's own, in every page opened."""
         self.web_dir = web_dir
         self.server = subprocess.Popen(
             ["/usr/bin/python3", os.path.join(web_dir, "serve.py"), web_dir, "--port", "0"] +
@@ -123,9 +124,9 @@ class Page(Presses):
             options.add_argument(f"--user-data-dir={profile}")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        if sounds:
+        for source in ([SOUND_WATCH] if sounds else []) + list(scripts):
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": SOUND_WATCH})
+                                        {"source": source})
         self.open(args, build, wait)
 
     def open(self, args=(), build=None, wait=True):

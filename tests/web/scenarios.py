@@ -21,6 +21,7 @@ from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: 
                        dated, finish_and_check, key_play, set_difficulty, until)
 from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
 from page import Page  # noqa: E402
+from pad_scenarios import PadHand, pad_play  # noqa: E402
 
 LEVELS = 2  # how far the canvas's blending may take a colour
 EMBLEM = (230, 0, 90, 60)  # where the thinking frames show
@@ -296,6 +297,100 @@ def held_key(web, game, closer):
         check(page.wait_stable().tobytes() == once.tobytes(), "a held key was repeated")
 
 
+# A gamepad in place of the browser's: navigator.getGamepads gives one pad in the standard
+# layout once `padStand.connected` is set, as a browser does once a button was pressed.
+PAD_STAND_IN = """
+window.padStand = {connected: false, axes: [0, 0, 0, 0], buttons: new Array(17).fill(0)};
+navigator.getGamepads = function () {
+    if (!padStand.connected) return [null, null, null, null];
+    return [{id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard",
+             timestamp: performance.now(), axes: padStand.axes.slice(),
+             buttons: padStand.buttons.map((v) => ({pressed: v > 0, touched: v > 0, value: v}))},
+            null, null, null];
+};
+"""
+
+
+class PagePad(PadHand):
+    """The stand-in's pad, in the standard layout: no hat, select as Escape."""
+
+    def __init__(self, page):
+        super().__init__(buttons=(0, 1), escape=8, hat=False, axis_end=(-1.0, 1.0))
+        self.page = page
+        self.connected = False
+
+    def set_state(self):
+        self.page.js("padStand.connected = arguments[0]; padStand.axes = arguments[1];"
+                     " padStand.buttons = arguments[2];", self.connected, self.axes, self.buttons)
+
+    def wake(self):
+        """The press after which the browser reports the pad; the game does nothing with it."""
+        self.connected = True
+        self.buttons[0] = 1
+        self.set_state()
+        time.sleep(0.7)  # the game looks for new pads every half second
+        self.buttons[0] = 0
+        self.set_state()
+        time.sleep(0.1)
+
+
+def pad_game(web, game, closer):
+    """A whole game with the pad alone, the d-pad's buttons and the stick in turn, giving the
+    native record; the pressed button that made the browser report the pad does nothing;
+    a held d-pad repeats to the last rank."""
+    with Page(web, scripts=[PAD_STAND_IN]) as page:
+        pad = PagePad(page)
+        menu = page.wait_stable()
+        pad.wake()
+        check(page.wait_stable().tobytes() == menu.tobytes(), "the waking press acted")
+        pad.press("Up")  # the cursor on "start"
+        pad.press("Up", "Up", "Up", "BackSpace", "Return", "Return", "Return")  # 0, 6, 0, 1, 2
+        pad.press("Down", "Down", "Down", "Return")  # start, at difficulty 2
+        king = page.wait_stable()
+        pad.hold("Up", 1.2, "dpad")
+        top = page.wait_stable()
+        page.keys(*["Down"] * 7)
+        check(page.wait_stable().tobytes() == king.tobytes(), "a held d-pad did not repeat")
+        page.keys(*["Up"] * 7)
+        check(page.wait_stable().tobytes() == top.tobytes(), "a held d-pad went elsewhere")
+        page.keys(*["Down"] * 7)
+        page.wait_stable()
+        for m in WHITE_MOVES:
+            pad_play(page, pad, m)
+        check(until(lambda: "white wins" in page.output(), 30), "no result")
+        check(page.output() == WHITE_RECORD, "record differs:\n" + page.output())
+
+
+def pad_faults(web, game, closer):
+    """A stick stuck at its end when the pad appears moves nothing; a pad that vanishes with
+    its d-pad held stops at once; the pointer plays the whole game beside it."""
+    with Page(web, scripts=[PAD_STAND_IN]) as page:
+        pad = PagePad(page)
+        pad.axes[0] = 1.0
+        pad.wake()  # the pad appears with the stick at its end, and it stays there
+        page.keys("Up")  # the cursor on "start"
+        shown = page.wait_stable(quiet=1.0)
+        page.keys("Down", "Up")
+        check(page.wait_stable().tobytes() == shown.tobytes(), "the stuck stick moved the cursor")
+        set_difficulty(page, 2)
+        started = page.press_row(START)
+        pad.press("Up")  # the pad beside the stuck stick: shows the cursor on the king
+        king = page.wait_stable()
+        check(king.tobytes() != started.tobytes(), "the pad's d-pad did not show the cursor")
+        pad.buttons[12] = 1  # the d-pad's up held: one step
+        pad.set_state()
+        time.sleep(0.3)
+        pad.connected = False  # and the pad gone before it repeats
+        pad.set_state()
+        time.sleep(0.1)
+        gone = page.shot()
+        check(gone.tobytes() != king.tobytes(), "the d-pad did not move the cursor")
+        time.sleep(1.0)
+        check(page.wait_stable().tobytes() == gone.tobytes(),
+              "the vanished pad's d-pad still moved the cursor")
+        finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+
+
 def threads(web, game, closer):
     """The threaded page (cross-origin isolated) gives the one-thread page's hint at depth 7
     after the computer's answer at depth 6."""
@@ -361,7 +456,8 @@ def overflow(web, game, closer):
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, deep_hint, touch,
-                                     motion, held_key, threads, nesting, overflow)}
+                                     motion, held_key, threads, pad_game, pad_faults,
+                                     nesting, overflow)}
 
 
 def main():

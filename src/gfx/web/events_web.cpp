@@ -114,16 +114,18 @@ EM_JS(int, next_page_event, (SDL_Event* event), {
 
 }  // namespace
 
+void filter_web_event(SDL_Event* e) {
+    if (ignored_at(e->type) >= 0) return;
+    // The filter may start a nested game, which pumps on: the queue is in order then.
+    if (filter != nullptr && filter(e) == 0) return;
+    if (queue_count == queue_size) return;
+    queue[(queue_head + queue_count) % queue_size] = *e;
+    queue_count++;
+}
+
 void filter_web_events() {
     SDL_Event e;
-    while (next_page_event(&e)) {
-        if (ignored_at(e.type) >= 0) continue;
-        // The filter may start a nested game, which pumps on: the queue is in order then.
-        if (filter != nullptr && filter(&e) == 0) continue;
-        if (queue_count == queue_size) continue;
-        queue[(queue_head + queue_count) % queue_size] = e;
-        queue_count++;
-    }
+    while (next_page_event(&e)) filter_web_event(&e);
 }
 
 void run_due_timers() {

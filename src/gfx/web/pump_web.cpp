@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "gfx/pad.h"
 #include "gfx/pump.h"
 #include "gfx/web/web.h"
 
@@ -36,8 +37,11 @@ void ask_full_screen_switch() {}
 void pump_events() {
     breathe(frame_ms);
     filter_web_events();
+    pad_pump();
     run_due_timers();
 }
+
+void deliver_event(SDL_Event* event) { filter_web_event(event); }
 
 void pump_timers() {
     breathe(search_breath_ms);
