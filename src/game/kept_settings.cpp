@@ -7,6 +7,7 @@
 #include "engine/board.h"
 #include "files.h"
 #include "gfx/scale.h"
+#include "gfx/video.h"
 #include "gui/ui_state.h"
 #include "kept_game.h"
 #include "pgn.h"
@@ -69,8 +70,9 @@ std::string einstellungen_text() {
     t += std::string("colour ") + (mensch_farbe == weiss ? "white" : "black") + "\n";
     t += "difficulty " + std::to_string(tiefe) + "\n";
     t += std::string("type ") + (random_position ? "random" : "standard") + "\n";
-    // Before the screen is there the scale is only what was asked for (none, or auto).
-    if (display_scale >= 1) t += "scale " + std::to_string(display_scale) + "\n";
+    // Before the screen is there the scale is only what was asked for (none, or auto); the
+    // full screen's is never the window's.
+    if (window_scale() >= 1) t += "scale " + std::to_string(window_scale()) + "\n";
     t += std::string("sound ") + (sound_wanted ? "on" : "off") + "\n";
     return t;
 }
@@ -139,6 +141,13 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben) einstellungen_merken();
+    if (scale_gegeben || sound_gegeben) {
+        // The kept type goes on the board only once the screen is there (or, with a game
+        // opened, with that game): until then it is kept as read, not as the menu stands.
+        const int menue = random_position;
+        random_position = zufall;
+        einstellungen_merken();
+        random_position = menue;
+    }
     return zufall;
 }

@@ -161,6 +161,11 @@ void SwitchFullScreen() {
     UpdateScreenRects(1, &all);
 }
 
+int window_scale() {
+    if (Display == nullptr || !full_now) return display_scale;
+    return scale_for(scale_asked, 0, facts);
+}
+
 void ComplainAndExit() {
     fprintf(stderr, "Problem: %s\n", SDL_GetError());
     exit(1);

@@ -13,9 +13,9 @@ import sys
 import tempfile
 
 from harness import Game, row_y, same
-from scenarios import (BACK, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
+from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       dated, printed, set_difficulty, wait_for_the_end)
+                       dated, printed, set_difficulty, wait_for_the_end, window_of)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -139,6 +139,58 @@ def settings_kept(game, closer, root, shots):
     check(os.path.exists(heard[1]), "the kept sound was not turned on")
     with Game(game, closer, ["--windowed", "--remember", "--scale", "1"], env=env) as g:
         check(g.window_shot().size == (320, 240), "the switch did not win over the kept scale")
+        close_and_expect_zero(g)
+
+
+def settings_of(env):
+    return read(os.path.join(env["XDG_CONFIG_HOME"], "glimmerwick", "settings"))
+
+
+def full_screen_not_kept(game, closer, root, shots):
+    """F11 and then a change of the settings on a screen without a 320x240 mode: the window's
+    scale is kept, never the full screen's, and the next start opens the same window."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], screen=(1280, 1024), env=env) as g:
+        g.wait_stable()
+        g.keys("F11")
+        g.full_screen(4)
+        g.wait_stable()
+        g.keys("d")
+        g.wait_stable()
+        g.keys("q")
+        check(g.wait_exit() == 0, "no exit:\n" + g.output())
+    settings = settings_of(env)
+    check("\ndifficulty 1\n" in settings and "\nscale 1\n" in settings, "settings:\n" + settings)
+    with Game(game, closer, ["--windowed", "--remember"], screen=(1280, 1024), env=env) as g:
+        check(window_of(g)[0] == (320, 240), f"a {window_of(g)[0]} window, not the one it was")
+        close_and_expect_zero(g)
+
+
+def random_type_kept_with_game(game, closer, root, shots):
+    """A kept random type and a kept game of that type, started again with a switch that the
+    settings keep (the desktop entry's --sound, or --scale): the type stays random, in the
+    file and in the menu."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(TYPE)
+        g.move_pointer(270, row_y(EXIT))  # where "main menu" leaves it
+        menu = g.wait_stable()
+        g.press_row(START)
+        g.play("e2e4")
+        close_and_expect_zero(g)
+    for args in (["--sound"], ["--scale", "1"]):
+        env["SDL_AUDIODRIVER"] = "dummy"
+        with Game(game, closer, ["--windowed", "--remember", *args], env=env) as g:
+            g.wait_stable()
+            check("\ntype random\n" in settings_of(env), f"{args}: settings:\n" + settings_of(env))
+            g.press_row(MAIN_MENU)
+            check(same(g.wait_stable(), menu, PANEL), f"{args}: the menu's type is not random")
+            g.press_row(START)  # a game of the kept type, kept for the next round
+            g.play("e2e4")
+            close_and_expect_zero(g)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(MAIN_MENU)
+        check(same(g.wait_stable(), menu, PANEL), "the next start's type is not random")
         close_and_expect_zero(g)
 
 
@@ -304,7 +356,8 @@ def bad_input(game, closer, root, shots):
 SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       resume_after_close_in_slide, settings_kept,
                                       home_untouched, unusable_files, fen_start, load_game,
-                                      bad_input]}
+                                      bad_input, full_screen_not_kept,
+                                      random_type_kept_with_game]}
 
 
 def main():
