@@ -13,6 +13,7 @@
 #include "gui/ui_state.h"
 #include "open_game.h"
 #include "pgn.h"
+#include "start_position.h"
 
 std::string gemerkt_datei;
 
@@ -133,6 +134,7 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
     if (!fehler.empty()) return fehler;
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
     const pgn_spiel_t& partie = spiele[0];
+    if (std::string falsch = stellung_pruefen(partie.start); !falsch.empty()) return falsch;
     if (partie.ergebnis != "*") return "the game has ended";
     if (punkte.size() != partie.zuege.size()) return "the points do not match the moves";
     const farbname_t seite = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;

@@ -323,6 +323,9 @@ def bad_input(game, closer, root, shots):
         "bad-move.pgn": HALF_PGN.replace("2. Qf3+", "2. Qf4"),
         "other-variant.pgn": HALF_PGN.replace('"Glimmerwick"]', '"Atomic"]'),
         "empty.pgn": "",
+        "pawn.pgn": '[Event "?"]\n[SetUp "1"]\n[FEN "k7/8/8/8/8/8/8/P3K3 w - - 0 1"]\n\n*\n',
+        "second-pawn.pgn": HALF_PGN + '\n[Event "?"]\n[SetUp "1"]\n[FEN "kp6/8/8/8/8/8/8/4K3 w - - 0 1"]\n\n*\n',
+        "no-king.pgn": '[Event "?"]\n[Result "0-1"]\n[SetUp "1"]\n[FEN "k7/8/8/8/8/8/8/8 w - - 0 1"]\n\n0-1\n',
     }
     for name, text in files.items():
         if text is not None:
@@ -337,6 +340,10 @@ def bad_input(game, closer, root, shots):
         (["--fen", "k7/8/8/8/8/8/8/4K3 x"], "the side to move"),
         (["--fen", "k7/9/8/8/8/8/8/4K3"], "unexpected character"),
         (["--fen"], "needs a position"),
+        (["--fen", "k7/8/8/8/8/8/8/4K3 w - - 0 1 x"], 'unexpected "x" after the six fields'),
+        (["--load", "pawn.pgn"], "pawn.pgn: game 1: a white pawn on a1, the first or last rank"),
+        (["--load", "second-pawn.pgn"], "game 2: a black pawn on b8, the first or last rank"),
+        (["--load", "no-king.pgn"], "no-king.pgn: game 1: no white king"),
         (["--load", "missing.pgn"], "missing.pgn: cannot read it: No such file"),
         (["--load", "bad-move.pgn"], "bad-move.pgn: "),
         (["--load", "other-variant.pgn"], "other-variant.pgn: "),

@@ -224,6 +224,10 @@ TEST(KeptGame, ATextThatIsNoSoundGameChangesNothing) {
         {ersetzt("points -15 -5 5 15", "points -15 -5 5"), "the points do not match the moves"},
         {ersetzt("2. Qf3+ f6 *", "2. Qf3+ f6 3. Qxf6 *"), ""},  // a refused move: the reader's line
         {ersetzt("[Result \"*\"]", "[Result \"1-0\"]"), ""},
+        // A start the rules allow but the game cannot play from, as --fen refuses it.
+        {ersetzt("[Result \"*\"]", "[Result \"*\"]\n[SetUp \"1\"]\n"
+                 "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w - - 0 1\"]"),
+         "a white pawn on h1, the first or last rank"},
     };
     for (const auto& f : faelle) {
         newGame();
