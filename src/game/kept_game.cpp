@@ -72,6 +72,25 @@ std::string geschrieben;  // what the file holds since the last write, and which
 std::string geschrieben_datei;
 
 bool gesperrt = false;  // a write failed: the game goes on without keeping
+bool fremd = false;     // the file holds a game other than the one played
+
+// Moves a kept game other than the one played out of its way, once.
+void fremdes_beiseite() {
+    if (!fremd) return;
+    fremd = false;
+    std::string warum;
+    const std::string neu = beiseite_legen(gemerkt_datei, &warum, ".old");
+    if (!neu.empty()) {
+        std::fprintf(stderr, "glimmerwick: the game that was kept in %s is moved aside to %s\n",
+                     gemerkt_datei.c_str(), neu.c_str());
+        return;
+    }
+    // Gone by now is no fault; anything else keeps this game from replacing it.
+    if (!datei_da(gemerkt_datei)) return;
+    gesperrt = true;
+    std::fprintf(stderr, "glimmerwick: the game kept in %s cannot be moved aside (%s); keeping nothing there\n",
+                 gemerkt_datei.c_str(), warum.c_str());
+}
 
 }  // namespace
 
@@ -146,6 +165,8 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug) {
 
 void spiel_merken() {
     if (gemerkt_datei.empty() || gesperrt || !spiel || end_game) return;
+    fremdes_beiseite();
+    if (gesperrt) return;
     const std::string text = spiel_zustand_text();
     // Each write goes to the disk: none twice.
     if (text == geschrieben && gemerkt_datei == geschrieben_datei) return;
@@ -161,7 +182,7 @@ void spiel_merken() {
 }
 
 void spiel_vergessen() {
-    if (gemerkt_datei.empty() || gesperrt) return;
+    if (gemerkt_datei.empty() || gesperrt || fremd) return;  // the other game is not this one's
     std::string warum;
     geschrieben.clear();
     if (datei_entfernen(gemerkt_datei, &warum)) return;
@@ -189,6 +210,10 @@ lesen_t gemerkt_lesen(const std::string& datei, std::string* text, bool* gesperr
     const lesen_t ergebnis = datei_lesen(datei, groesse_max, text, &warum);
     if (ergebnis == lesen_t::fehler) *gesperrt_p = !gemerkt_beiseite(datei, "cannot be read (" + warum + ")");
     return ergebnis;
+}
+
+void gemerktes_spiel_stehen_lassen() {
+    fremd = !gemerkt_datei.empty() && datei_da(gemerkt_datei);
 }
 
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug) {

@@ -33,6 +33,11 @@ void spiel_merken();
 // Clears the kept game: it has ended, or the player left it.
 void spiel_vergessen();
 
+// The game played is not the kept one (--load, --fen): the kept game stays as it is until
+// this one is kept or cleared, and is then moved aside to FILE.old (FILE.old.2 and on) with
+// one line, never replaced.
+void gemerktes_spiel_stehen_lassen();
+
 // Opens the kept game, if there is one; false when there is none or it cannot be used (one
 // line on standard error, and the file moved aside). *am_zug gets the side to move.
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug);

@@ -119,8 +119,24 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
         std::fprintf(stderr, "glimmerwick: neither HOME nor the XDG folders are set; keeping nothing\n");
         return false;
     }
-    einstellungen_datei = config + "/settings";
-    gemerkt_datei = state + "/game";
+    // One game at a time keeps the files: a second one would write over the first's game.
+    std::string sperr_fehler;
+    const sperre_t sperre = sperre_nehmen(state + "/lock", &sperr_fehler);
+    if (sperre == sperre_t::besetzt) {
+        std::fprintf(stderr,
+                     "glimmerwick: another game with --remember is keeping its files in %s; "
+                     "this one keeps neither its settings nor its game\n",
+                     state.c_str());
+    } else {
+        // A lock that cannot be taken (a folder that cannot be made says so when the game
+        // is kept) leaves the files as they were kept before there was one.
+        einstellungen_datei = config + "/settings";
+        gemerkt_datei = state + "/game";
+    }
+    if (sperre == sperre_t::genommen) {
+        reste_entfernen(einstellungen_datei);
+        reste_entfernen(gemerkt_datei);
+    }
     if (pgn_datei == nullptr) {
         std::string warum;
         if (ordner_anlegen(data, &warum)) {
@@ -132,6 +148,14 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
     }
     std::string text;
     bool zufall = false;
+    if (einstellungen_datei.empty()) {
+        // Begins with the settings the other game keeps, but leaves their file to it.
+        std::string egal;
+        if (datei_lesen(config + "/settings", 1 << 16, &text, &egal) == lesen_t::gelesen) {
+            einstellungen_lesen(text, scale_gegeben, sound_gegeben, &zufall);
+        }
+        return zufall;
+    }
     if (gemerkt_lesen(einstellungen_datei, &text, &gesperrt) == lesen_t::gelesen) {
         const std::string fehler = einstellungen_lesen(text, scale_gegeben, sound_gegeben, &zufall);
         if (!fehler.empty()) {

@@ -57,6 +57,7 @@ int main(int /*argc*/, char** argv) {
     event_filter = HandleEvents;
     init_gui();
     such_anzeige_installieren();
+    if (load_switch != nullptr || fen_gegeben) gemerktes_spiel_stehen_lassen();
     if (load_switch != nullptr) {
         const farbname_t am_zug = spiel_einsetzen(geladen, spieler_aus_tags(geladen, tiefe));
         ende_gespeichert = spielstand(&brett, am_zug) != spielstand_t::laeuft;

@@ -194,6 +194,94 @@ def random_type_kept_with_game(game, closer, root, shots):
         close_and_expect_zero(g)
 
 
+def touch(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("cut off")
+
+
+def two_games_at_once(game, closer, root, shots):
+    """Two games with --remember at once: the first keeps the files; the second says so in
+    one line, does not open the first's game and keeps nothing of its own. Once the first is
+    gone, even killed, the next start keeps them again. What cut-off writes left is cleared at
+    the start, and only by the game that keeps the files."""
+    env = folders(root)
+    state = os.path.dirname(kept_game(env))
+    config = os.path.join(env["XDG_CONFIG_HOME"], "glimmerwick")
+    left = [os.path.join(state, "game.new"), os.path.join(state, "game.new-Ab12Cd"),
+            os.path.join(config, "settings.new"), os.path.join(config, "settings.new-x9Y8z7")]
+    other = os.path.join(state, "game.newer")  # no temporary file
+    for p in left + [other]:
+        touch(p)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as first:
+        fresh = first.wait_stable()
+        check(not any(os.path.exists(p) for p in left) and os.path.exists(other),
+              f"state folder {sorted(os.listdir(state))}, config folder {sorted(os.listdir(config))}")
+        first.press_row(START)
+        first.play("e2e4")
+        kept = read(kept_game(env))
+        writing = os.path.join(state, "game.new-Zz99Zz")  # as if the first were writing now
+        touch(writing)
+        with Game(game, closer, ["--windowed", "--remember"], env=env) as second:
+            check(same(second.wait_stable(), fresh), "the second game opened the first's")
+            said = second.output()
+            check(said.count("\n") == 1 and "another game with --remember" in said, "said:\n" + said)
+            second.press_row(DIFFICULTY)
+            second.press_row(START)
+            second.play("d2d4")
+            check(read(kept_game(env)) == kept, "the second game wrote over the first's")
+            check(os.path.exists(writing), "the second game removed the first's file")
+            close_and_expect_zero(second)
+            check(second.output() == said, "said:\n" + second.output())
+        check(read(kept_game(env)) == kept, "the second game's close wrote over the first's")
+        check(not os.path.exists(os.path.join(config, "settings")), "the second game kept its settings")
+        first.play("d2d4")
+        after = first.shot()
+        check(read(kept_game(env)) != kept, "the first game no longer keeps its game")
+        first.proc.kill()
+        first.proc.wait()
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        check(same(g.wait_stable(), after), "the game killed is not opened where it stood")
+        check(g.output() == "", "said:\n" + g.output())
+        check(not os.path.exists(writing), "what the killed game left is still there")
+        close_and_expect_zero(g)
+
+
+def load_beside_kept(game, closer, root, shots):
+    """--load and --fen with --remember while a game in progress is kept: that game is moved
+    aside, with one line, when the game played is first kept, and never replaced; --fen's menu
+    left without a game leaves it in place."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(START)
+        g.play("e2e4")
+        close_and_expect_zero(g)
+    first = read(kept_game(env))
+    half = os.path.join(root, "half.pgn")
+    with open(half, "w") as f:
+        f.write(HALF_PGN)
+    with Game(game, closer, ["--windowed", "--remember", "--load", half], env=env) as g:
+        g.wait_stable()
+        said = g.output()
+        check(said == f"glimmerwick: the game that was kept in {kept_game(env)} is moved aside to "
+              f"{kept_game(env)}.old\n", "said:\n" + said)
+        check(read(kept_game(env) + ".old") == first, "the game moved aside differs")
+        check("2. Qf3+ f6 *" in read(kept_game(env)), "the game of --load is not kept")
+        close_and_expect_zero(g)
+    loaded = read(kept_game(env))
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(DIFFICULTY)
+        close_and_expect_zero(g)
+        check(g.output() == "", "said:\n" + g.output())
+    check(read(kept_game(env)) == loaded, "the kept game changed without a game")
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(START)
+        check(read(kept_game(env) + ".old.2") == loaded and "a1a7" not in read(kept_game(env)),
+              "not moved aside: " + str(sorted(os.listdir(os.path.dirname(kept_game(env))))))
+        check("moved aside to" in g.output() and g.output().count("\n") == 1, "said:\n" + g.output())
+        close_and_expect_zero(g)
+
+
 # What the X library looks for in HOME on its own (authority, input method, resources).
 X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
 
@@ -247,7 +335,7 @@ def unusable_files(game, closer, root, shots):
         said = g.output().splitlines()
         check(len(said) == 2 and all("moved aside" in l for l in said), "said:\n" + g.output())
         close_and_expect_zero(g)
-    check(sorted(os.listdir(state)) == ["game.bad"], f"state folder {os.listdir(state)}")
+    check(sorted(os.listdir(state)) == ["game.bad", "lock"], f"state folder {os.listdir(state)}")
     check(read(kept_game(env) + ".bad").startswith("glimmerwick game 1\n"), "moved file differs")
     check(os.listdir(config) == ["settings.bad"], f"config folder {os.listdir(config)}")
     # A regular file where the state folder would be made.
@@ -364,7 +452,8 @@ SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       resume_after_close_in_slide, settings_kept,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input, full_screen_not_kept,
-                                      random_type_kept_with_game]}
+                                      random_type_kept_with_game, two_games_at_once,
+                                      load_beside_kept]}
 
 
 def main():
