@@ -8,6 +8,7 @@
 #include "engine/board.h"
 #include "gui/geometry.h"
 #include "gfx/video.h"
+#include "gfx/x11_window.h"
 #include "hit_test.h"
 #include "keys.h"
 #include "turn_loop.h"
@@ -71,6 +72,12 @@ void zeiger_druck(int x, int y, int left) {
 
 int HandleEvents(const SDL_Event* e) {
     switch (e->type) {
+        case SDL_SYSWMEVENT:
+            // Nothing else of the window system's is wanted; a window destroyed rather than
+            // asked to close (a window manager that dies, a session that ends) ends the game
+            // as a close does.
+            if (!window_destroyed(e)) return 0;
+            [[fallthrough]];
         case SDL_QUIT:
             spiel_sichern();  // a game whose last move is made is a finished game
             std::exit(0);

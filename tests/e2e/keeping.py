@@ -11,11 +11,12 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from harness import Game, row_y, same
-from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, MAIN_MENU, RESTART, START, TYPE,
+from scenarios import (BACK, BOARD, COLOR, DIFFICULTY, EXIT, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       dated, printed, set_difficulty, wait_for_the_end, window_of)
+                       dated, printed, set_difficulty, until, wait_for_the_end, window_of)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -282,6 +283,50 @@ def load_beside_kept(game, closer, root, shots):
         close_and_expect_zero(g)
 
 
+def destroy_window(g):
+    """Destroys the window, as a window manager that dies or a session that ends does,
+    rather than asking it to close."""
+    subprocess.run(["xdotool", "windowclose", g.window], env=g.env, check=True, timeout=20)
+
+
+def window_destroyed(game, closer, root, shots):
+    """A window destroyed under the game ends it as a close does: in the menu, in the middle
+    of a game (kept, and opened again where it stood), during the computer's search and at
+    the end of a game (its record printed and saved), each with status 0 and nothing said."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.wait_stable()
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        before = g.play(WHITE_MOVES[0])
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        check(same(g.wait_stable(), before), "the game is not kept where it stood")
+        for m in WHITE_MOVES[1:]:
+            g.play(m)
+        wait_for_the_end(g)
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved game differs")
+    # During a long search, while the thinking frames are drawn.
+    with Game(game, closer, ["--windowed"], env=env) as g:
+        set_difficulty(g, 6)
+        menu = g.press_row(COLOR)
+        g.click(270, row_y(START))  # the computer opens at difficulty 6
+        check(until(lambda: not same(g.shot(), menu, BOARD), 5), "the game did not start")
+        time.sleep(0.3)
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
+
+
 # What the X library looks for in HOME on its own (authority, input method, resources).
 X_OWN = re.compile(r"^\.(Xauthority|XCompose|Xdefaults(-.*)?)$")
 
@@ -453,7 +498,7 @@ SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       home_untouched, unusable_files, fen_start, load_game,
                                       bad_input, full_screen_not_kept,
                                       random_type_kept_with_game, two_games_at_once,
-                                      load_beside_kept]}
+                                      load_beside_kept, window_destroyed]}
 
 
 def main():
