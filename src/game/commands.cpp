@@ -33,6 +33,16 @@
 
 namespace {
 
+// A desktop's double-click time (GTK's and most others' default).
+constexpr Uint32 doppelklick_ms = 400;
+bool gewechselt = false;  // the panel has been switched, at gewechselt_ms (SDL_GetTicks)
+Uint32 gewechselt_ms = 0;
+
+void panel_wechsel_merken() {
+    gewechselt = true;
+    gewechselt_ms = SDL_GetTicks();
+}
+
 // The human takes the other colour.
 void farben_tauschen() {
     computer = -computer;
@@ -87,6 +97,10 @@ void reihe_mischen(int erstes_feld) {
 }
 
 }  // namespace
+
+bool panel_eben_gewechselt() {
+    return gewechselt && SDL_GetTicks() - gewechselt_ms < doppelklick_ms;
+}
 
 void spiel_oeffnen(farbname_t am_zug) {
     rules = 0;
@@ -229,6 +243,7 @@ void button_start_game() {
     merke_mensch_farbe = mensch_farbe;
     merke_tiefe = tiefe;
     merke_random_position = random_position;
+    panel_wechsel_merken();
     neues_spiel();
 }
 
@@ -338,6 +353,7 @@ void button_restart_game() {
 }
 
 void button_main_menu() {
+    panel_wechsel_merken();
     tip = 0;
     spiel = 0;
     tip_calculated = 0;

@@ -22,6 +22,9 @@ void druck(const SDL_MouseButtonEvent& knopf) {
     if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
     int x = 0, y = 0;
     GetPointer(&x, &y);
+    // The second press of a double press on "start" or "main menu" would land on what the
+    // new panel has there ("restart game", "exit"): it does nothing.
+    if (!im_brettbereich(x, y) && panel_eben_gewechselt()) return;
     // The pointer takes over: the key cursor goes until the next key, which shows it here.
     cursor_dorthin(x, y);
     if (key_cursor_shown) {
