@@ -109,8 +109,7 @@ void spiel_oeffnen(farbname_t am_zug) {
     tip_calculated = 0;
     spiel = 1;
     allow_timer = 1;
-    message[0] = '\0';
-    show_tip[0] = '\0';
+    show_tip[0] = '\0';  // the message line keeps what the start says (merk_meldung)
     init_selected();
     brett_anzeigen(1, 1);
     zeiger_schalten(0);

@@ -16,6 +16,7 @@
 #include "start_position.h"
 
 std::string gemerkt_datei;
+const char* merk_meldung = nullptr;
 
 namespace {
 
@@ -192,6 +193,12 @@ void spiel_vergessen() {
 }
 
 bool gemerkt_beiseite(const std::string& datei, const std::string& warum) {
+    // The game in progress matters more than the settings, when both are gone.
+    if (datei == gemerkt_datei) {
+        merk_meldung = "kept game unusable";
+    } else if (merk_meldung == nullptr) {
+        merk_meldung = "settings unusable";
+    }
     std::string fehler;
     const std::string neu = beiseite_legen(datei, &fehler);
     if (!neu.empty()) {

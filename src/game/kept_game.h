@@ -42,6 +42,11 @@ void gemerktes_spiel_stehen_lassen();
 // line on standard error, and the file moved aside). *am_zug gets the side to move.
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug);
 
+// What the panel's message line says at the start when a kept file could not be used (it
+// is named on standard error, which a game started from the desktop's menu or the page
+// does not show): null while every one could.
+extern const char* merk_meldung;
+
 // Reads a kept file whole. When it cannot be read, one line says so and the file is moved
 // aside; *gesperrt_p is set when even that fails, so that nothing is written over it.
 lesen_t gemerkt_lesen(const std::string& datei, std::string* text, bool* gesperrt_p);

@@ -374,13 +374,21 @@ def unusable_files(game, closer, root, shots):
         f.write("glimmerwick settings 9\ncolour black\n")
     with Game(game, closer, ["--windowed"]) as plain:
         fresh = plain.wait_stable()
+        plain.press_row(START)
+        started = plain.wait_stable()
         close_and_expect_zero(plain)
     with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
-        check(same(g.wait_stable(), fresh), "not the fresh menu")
+        # The fresh menu, the message line over the board saying so until a game starts.
+        told = g.wait_stable()
+        if shots:
+            told.save(f"{shots}/kept-game-unusable.png")
+        check(same(told, fresh, PANEL) and not same(told, fresh, (15, 90, 215, 140)),
+              "not the fresh menu with a message")
         said = g.output().splitlines()
         check(len(said) == 2 and all("moved aside" in l for l in said), "said:\n" + g.output())
+        check(same(g.press_row(START), started), "the message stayed in the game")
         close_and_expect_zero(g)
-    check(sorted(os.listdir(state)) == ["game.bad", "lock"], f"state folder {os.listdir(state)}")
+    check(sorted(os.listdir(state)) == ["game", "game.bad", "lock"], f"state folder {os.listdir(state)}")
     check(read(kept_game(env) + ".bad").startswith("glimmerwick game 1\n"), "moved file differs")
     check(os.listdir(config) == ["settings.bad"], f"config folder {os.listdir(config)}")
     # A regular file where the state folder would be made.

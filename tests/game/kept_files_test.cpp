@@ -334,6 +334,9 @@ TEST(KeptGame, AnUnusableKeptGameIsMovedAsideWithOneLine) {
         EXPECT_NE(gesagt.find("moved aside"), std::string::npos) << gesagt;
         EXPECT_FALSE(da(gemerkt_datei));
     }
+    ASSERT_NE(merk_meldung, nullptr);  // what the message line says at the start
+    EXPECT_STREQ(merk_meldung, "kept game unusable");
+    merk_meldung = nullptr;
     EXPECT_EQ(inhalt(o / "game.bad"), "glimmerwick game 1\nhuman grey\n");
     EXPECT_EQ(inhalt(o / "game.bad.2"), "glimmerwick game 3\nanything\n");
     gemerkt_datei.clear();
