@@ -229,6 +229,13 @@ def touch(web, game, closer):
         check(page.wait_stable().tobytes() == one.tobytes(), "the second tap did otherwise")
         page.touch(270, row_y(DIFFICULTY), fingers=2)
         check(page.wait_stable().tobytes() == zero.tobytes(), "two fingers were no right press")
+        # A cancelled touch presses nothing, not even a long press later, and leaves the
+        # next tap alone.
+        page.touch(270, row_y(DIFFICULTY), cancel=True)
+        time.sleep(0.8)
+        check(page.wait_stable().tobytes() == zero.tobytes(), "a cancelled touch pressed")
+        page.touch(270, row_y(DIFFICULTY))
+        check(page.wait_stable().tobytes() == one.tobytes(), "the tap after a cancelled touch")
         opened = page.js("return arguments[0].dispatchEvent(new MouseEvent('contextmenu',"
                          " {bubbles: true, cancelable: true}))", page.canvas())
         check(not opened, "the context menu opens on the canvas")
