@@ -44,7 +44,8 @@ bool datei_anhaengen(const char* datei, const std::string& text, std::string* wa
 
 // Moves a file aside to PATH.bad, or PATH then endung (PATH.bad.2 and on when that is
 // taken), never over another file. Returns the new name, or an empty string with *warum set.
-std::string beiseite_legen(const std::string& pfad, std::string* warum, const char* endung = ".bad");
+std::string beiseite_legen(const std::string& pfad, std::string* warum,
+                           const char* endung = ".bad");
 
 // Whether there is anything of that name (a broken link too).
 bool datei_da(const std::string& pfad);

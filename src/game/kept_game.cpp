@@ -89,7 +89,9 @@ void fremdes_beiseite() {
     // Gone by now is no fault; anything else keeps this game from replacing it.
     if (!datei_da(gemerkt_datei)) return;
     gesperrt = true;
-    std::fprintf(stderr, "glimmerwick: the game kept in %s cannot be moved aside (%s); keeping nothing there\n",
+    std::fprintf(stderr,
+                 "glimmerwick: the game kept in %s cannot be moved aside (%s); "
+                 "keeping nothing there\n",
                  gemerkt_datei.c_str(), warum.c_str());
 }
 

@@ -217,7 +217,8 @@ def two_games_at_once(game, closer, root, shots):
     with Game(game, closer, ["--windowed", "--remember"], env=env) as first:
         fresh = first.wait_stable()
         check(not any(os.path.exists(p) for p in left) and os.path.exists(other),
-              f"state folder {sorted(os.listdir(state))}, config folder {sorted(os.listdir(config))}")
+              f"state folder {sorted(os.listdir(state))}, "
+              f"config folder {sorted(os.listdir(config))}")
         first.press_row(START)
         first.play("e2e4")
         kept = read(kept_game(env))
@@ -226,7 +227,8 @@ def two_games_at_once(game, closer, root, shots):
         with Game(game, closer, ["--windowed", "--remember"], env=env) as second:
             check(same(second.wait_stable(), fresh), "the second game opened the first's")
             said = second.output()
-            check(said.count("\n") == 1 and "another game with --remember" in said, "said:\n" + said)
+            check(said.count("\n") == 1 and "another game with --remember" in said,
+                  "said:\n" + said)
             second.press_row(DIFFICULTY)
             second.press_row(START)
             second.play("d2d4")
@@ -235,7 +237,8 @@ def two_games_at_once(game, closer, root, shots):
             close_and_expect_zero(second)
             check(second.output() == said, "said:\n" + second.output())
         check(read(kept_game(env)) == kept, "the second game's close wrote over the first's")
-        check(not os.path.exists(os.path.join(config, "settings")), "the second game kept its settings")
+        check(not os.path.exists(os.path.join(config, "settings")),
+              "the second game kept its settings")
         first.play("d2d4")
         after = first.shot()
         check(read(kept_game(env)) != kept, "the first game no longer keeps its game")
@@ -279,7 +282,8 @@ def load_beside_kept(game, closer, root, shots):
         g.press_row(START)
         check(read(kept_game(env) + ".old.2") == loaded and "a1a7" not in read(kept_game(env)),
               "not moved aside: " + str(sorted(os.listdir(os.path.dirname(kept_game(env))))))
-        check("moved aside to" in g.output() and g.output().count("\n") == 1, "said:\n" + g.output())
+        check("moved aside to" in g.output() and g.output().count("\n") == 1,
+              "said:\n" + g.output())
         close_and_expect_zero(g)
 
 
@@ -388,7 +392,8 @@ def unusable_files(game, closer, root, shots):
         check(len(said) == 2 and all("moved aside" in l for l in said), "said:\n" + g.output())
         check(same(g.press_row(START), started), "the message stayed in the game")
         close_and_expect_zero(g)
-    check(sorted(os.listdir(state)) == ["game", "game.bad", "lock"], f"state folder {os.listdir(state)}")
+    check(sorted(os.listdir(state)) == ["game", "game.bad", "lock"],
+          f"state folder {os.listdir(state)}")
     check(read(kept_game(env) + ".bad").startswith("glimmerwick game 1\n"), "moved file differs")
     check(os.listdir(config) == ["settings.bad"], f"config folder {os.listdir(config)}")
     # A regular file where the state folder would be made.
@@ -465,8 +470,10 @@ def bad_input(game, closer, root, shots):
         "other-variant.pgn": HALF_PGN.replace('"Glimmerwick"]', '"Atomic"]'),
         "empty.pgn": "",
         "pawn.pgn": '[Event "?"]\n[SetUp "1"]\n[FEN "k7/8/8/8/8/8/8/P3K3 w - - 0 1"]\n\n*\n',
-        "second-pawn.pgn": HALF_PGN + '\n[Event "?"]\n[SetUp "1"]\n[FEN "kp6/8/8/8/8/8/8/4K3 w - - 0 1"]\n\n*\n',
-        "no-king.pgn": '[Event "?"]\n[Result "0-1"]\n[SetUp "1"]\n[FEN "k7/8/8/8/8/8/8/8 w - - 0 1"]\n\n0-1\n',
+        "second-pawn.pgn": HALF_PGN + '\n[Event "?"]\n[SetUp "1"]\n'
+                           '[FEN "kp6/8/8/8/8/8/8/4K3 w - - 0 1"]\n\n*\n',
+        "no-king.pgn": '[Event "?"]\n[Result "0-1"]\n[SetUp "1"]\n'
+                       '[FEN "k7/8/8/8/8/8/8/8 w - - 0 1"]\n\n0-1\n',
     }
     for name, text in files.items():
         if text is not None:

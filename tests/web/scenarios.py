@@ -17,7 +17,7 @@ from PIL import ImageChops
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Game, row_y  # noqa: E402
 from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: E402
-                       RESTART, RULES, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
+                       RESTART, RULES, START, TYPE, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
                        dated, finish_and_check, key_play, set_difficulty, until)
 from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
 from page import Page  # noqa: E402
@@ -192,6 +192,22 @@ def remembered(web, game, closer):
     print("remembered: kept, loaded again and cleared")
 
 
+def random_type_kept(web, game, closer):
+    """A kept random type and a kept game of that type: the page, which starts the game with
+    --sound, keeps the type random at every load."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            page.press_row(TYPE)
+            page.press_row(START)
+            page.play("e2e4")
+            page.wait_kept()
+            for load in (1, 2):
+                page.open()
+                page.wait_stable()
+                settings = page.read_file(".config/glimmerwick/settings") or ""
+                check("type random\n" in settings, f"load {load}: settings:\n{settings}")
+
+
 def deep_hint(web, game, closer):
     """The computer's move at difficulty 6 and a depth-7 hint after it keep the page alive:
     the thinking frames run and the page's own loop never waits 100 ms."""
@@ -340,8 +356,8 @@ def overflow(web, game, closer):
 
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
-                                     remembered, deep_hint, touch, motion, held_key, threads,
-                                     nesting, overflow)}
+                                     remembered, random_type_kept, deep_hint, touch, motion,
+                                     held_key, threads, nesting, overflow)}
 
 
 def main():
