@@ -12,6 +12,7 @@
 #include "kept_game.h"
 #include "pgn.h"
 #include "sound/sound.h"
+#include "start_position.h"
 
 std::string einstellungen_datei;
 
@@ -21,6 +22,7 @@ constexpr const char* kopf = "glimmerwick settings ";
 constexpr int version = 1;
 
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
+bool typ_gelesen = false;  // the type the file held: kept while --fen's position stands in
 std::string spiele_datei;  // where finished games go when --pgn names no file
 
 
@@ -69,7 +71,8 @@ std::string einstellungen_text() {
     std::string t = kopf + std::to_string(version) + "\n";
     t += std::string("colour ") + (mensch_farbe == weiss ? "white" : "black") + "\n";
     t += "difficulty " + std::to_string(tiefe) + "\n";
-    t += std::string("type ") + (random_position ? "random" : "standard") + "\n";
+    const bool zufall = fen_gegeben ? typ_gelesen : random_position != 0;
+    t += std::string("type ") + (zufall ? "random" : "standard") + "\n";
     // Before the screen is there the scale is only what was asked for (none, or auto); the
     // full screen's is never the window's.
     if (window_scale() >= 1) t += "scale " + std::to_string(window_scale()) + "\n";
@@ -97,6 +100,7 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     computer = -mensch;
     tiefe = g.tiefe;
     *zufall = g.zufall;
+    typ_gelesen = g.zufall;
     if (g.scale != 0 && !scale_gegeben) display_scale = g.scale;
     if (g.sound != -1 && !sound_gegeben) sound_wanted = g.sound;
     return {};

@@ -193,6 +193,11 @@ def random_type_kept_with_game(game, closer, root, shots):
         g.press_row(MAIN_MENU)
         check(same(g.wait_stable(), menu, PANEL), "the next start's type is not random")
         close_and_expect_zero(g)
+    # --fen's position stands in for the type, which the settings keep as it was.
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(DIFFICULTY)
+        check("\ndifficulty 1\ntype random\n" in settings_of(env), "settings:\n" + settings_of(env))
+        close_and_expect_zero(g)
 
 
 def touch(path):
