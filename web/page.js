@@ -96,12 +96,17 @@ screenBox.addEventListener("touchstart", (e) => {
     }
     touch.fingers = Math.max(touch.fingers, e.touches.length);
 }, { capture: true, passive: false });
-for (const type of ["touchmove", "touchcancel"]) {
-    screenBox.addEventListener(type, (e) => {
-        e.preventDefault();
-        e.stopPropagation();
-    }, { capture: true, passive: false });
-}
+screenBox.addEventListener("touchmove", (e) => {
+    e.preventDefault();
+    e.stopPropagation();
+}, { capture: true, passive: false });
+// A touch the browser cancels (for a gesture of its own) presses nothing, now or later.
+screenBox.addEventListener("touchcancel", (e) => {
+    e.stopPropagation();
+    if (touch === null) return;
+    clearTimeout(touch.timer);
+    touch = null;
+}, { capture: true });
 screenBox.addEventListener("touchend", (e) => {
     e.preventDefault();
     e.stopPropagation();

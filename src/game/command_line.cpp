@@ -233,10 +233,14 @@ void print_help() {
         "the next start, and every game that ends is appended to\n"
         "$XDG_DATA_HOME/glimmerwick/games.pgn (~/.local/share/glimmerwick/) unless --pgn\n"
         "names another file. A kept file that cannot be used is moved aside to FILE.bad.\n"
+        "One game at a time keeps them: a second one started meanwhile says so and keeps\n"
+        "neither its settings nor its game. With --load or --fen the kept game is moved\n"
+        "aside to FILE.old, with one line, once the new game is kept.\n"
         "\n"
-        "Exit status: 0 after \"exit\" or when the window is closed; 1 when there is no\n"
-        "display or it fails; 2 when a picture is missing or unusable, a switch lacks a\n"
-        "usable value, or the file of --load holds no game this game can open.\n");
+        "Exit status: 0 after \"exit\" or when the window is closed (or destroyed, which\n"
+        "ends the game as a close does); 1 when there is no display or it fails; 2 when\n"
+        "a picture is missing or unusable, a switch lacks a usable value, or the file of\n"
+        "--load holds no game this game can open.\n");
 }
 
 // Whether argv[*i] is the switch name, as "NAME VALUE" or "NAME=VALUE". *value gets the

@@ -34,6 +34,16 @@
 
 namespace {
 
+// A desktop's double-click time (GTK's and most others' default).
+constexpr Uint32 doppelklick_ms = 400;
+bool gewechselt = false;  // the panel has been switched, at gewechselt_ms (SDL_GetTicks)
+Uint32 gewechselt_ms = 0;
+
+void panel_wechsel_merken() {
+    gewechselt = true;
+    gewechselt_ms = SDL_GetTicks();
+}
+
 // The snapshot of the game's start brought back.
 void schnappschuss_zurueck() {
     computer = static_cast<farbname_t>(merke_computer);
@@ -81,8 +91,12 @@ void reihe_mischen(int erstes_feld) {
 
 }  // namespace
 
+bool panel_eben_gewechselt() {
+    return gewechselt && SDL_GetTicks() - gewechselt_ms < doppelklick_ms;
+}
+
 void spiel_oeffnen(farbname_t am_zug) {
-    ui_zuruecksetzen(1);
+    ui_zuruecksetzen(1, true);  // the message line keeps what the start says (merk_meldung)
     init_selected();
     brett_anzeigen(1, 1);
     zeiger_schalten(0);
@@ -165,6 +179,7 @@ void button_start_game() {
     merke_mensch_farbe = mensch_farbe;
     merke_tiefe = tiefe;
     merke_random_position = random_position;
+    panel_wechsel_merken();
     neues_spiel();
 }
 
@@ -260,6 +275,7 @@ void button_restart_game() {
 }
 
 void button_main_menu() {
+    panel_wechsel_merken();
     ui_zuruecksetzen(0);
     spiel_vergessen();
     brett = merke_brett;

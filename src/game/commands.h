@@ -10,6 +10,11 @@ void menu(int x, int y, int left);
 // A left press on board square (x, y) in game mode: selection and move entry.
 void mouse_click(int x, int y);
 
+// Whether the panel was switched between the menu and a game ("start", "main menu") less
+// than a double-click's time ago: a second press of a double press, which was meant for the
+// panel it replaced.
+bool panel_eben_gewechselt();
+
 // Menu commands.
 void button_color();
 void button_difficulty(int left);

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/board.h"
 #include "gfx/video.h"
+#include "gfx/x11_window.h"
 #include "gui/board_view.h"
 #include "gui/button_rows.h"
 #include "gui/geometry.h"
@@ -22,6 +23,9 @@ void druck(const SDL_MouseButtonEvent& knopf) {
     if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
     int x = 0, y = 0;
     GetPointer(&x, &y);
+    // The second press of a double press on "start" or "main menu" would land on what the
+    // new panel has there ("restart game", "exit"): it does nothing.
+    if (!im_brettbereich(x, y) && panel_eben_gewechselt()) return;
     // The pointer takes over: the key cursor goes until the next key, which shows it here.
     cursor_dorthin(x, y);
     if (key_cursor_shown) {
@@ -73,6 +77,12 @@ void zeiger_druck(int x, int y, int left) {
 
 int HandleEvents(const SDL_Event* e) {
     switch (e->type) {
+        case SDL_SYSWMEVENT:
+            // Nothing else of the window system's is wanted; a window destroyed rather than
+            // asked to close (a window manager that dies, a session that ends) ends the game
+            // as a close does.
+            if (!window_destroyed(e)) return 0;
+            [[fallthrough]];
         case SDL_QUIT:
             spiel_sichern();  // a game whose last move is made is a finished game
             std::exit(0);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -154,9 +157,9 @@ bool ordner_anlegen(const std::string& ordner, std::string* warum) {
 bool datei_ersetzen(const std::string& pfad, const std::string& inhalt, std::string* warum) {
     const std::string ordner = ordner_von(pfad);
     if (!ordner_anlegen(ordner, warum)) return false;
-    const std::string neu = pfad + ".new";
-    const int fd = open(neu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                        0600);
+    // Made new (O_EXCL), readable by the user alone: a name that is there is never written.
+    std::string neu = pfad + ".new-XXXXXX";
+    const int fd = mkostemp(neu.data(), O_CLOEXEC);
     if (fd < 0) {
         *warum = fehlertext(errno);
         return false;
@@ -206,9 +209,57 @@ bool datei_anhaengen(const char* datei, const std::string& text, std::string* wa
     return false;
 }
 
-std::string beiseite_legen(const std::string& pfad, std::string* warum) {
+void reste_entfernen(const std::string& pfad) {
+    const size_t schnitt = pfad.rfind('/');
+    const std::string name = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
+    DIR* ordner = opendir(ordner_von(pfad).c_str());
+    if (ordner == nullptr) return;
+    const std::string alt = name + ".new";
+    bool entfernt = false;
+    while (const dirent* e = readdir(ordner)) {
+        const std::string n = e->d_name;
+        bool rest = n == alt;
+        if (n.size() == alt.size() + 7 && n.compare(0, alt.size() + 1, alt + "-") == 0) {
+            rest = true;  // and the six letters and digits of mkostemp
+            for (size_t i = alt.size() + 1; i < n.size(); i++) {
+                rest &= std::isalnum(static_cast<unsigned char>(n[i])) != 0;
+            }
+        }
+        if (!rest) continue;
+        const std::string voll = ordner_von(pfad) + "/" + n;
+        struct stat st {};
+        if (lstat(voll.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(voll.c_str()) == 0) {
+            entfernt = true;
+        }
+    }
+    closedir(ordner);
+    if (entfernt) geaendert();
+}
+
+sperre_t sperre_nehmen(const std::string& pfad, std::string* warum) {
+    if (!ordner_anlegen(ordner_von(pfad), warum)) return sperre_t::fehler;
+    const int fd =
+        open(pfad.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        *warum = fehlertext(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        *warum = "not a regular file";
+    } else if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        return sperre_t::genommen;  // held, through fd, until the process ends
+    } else if (errno == EWOULDBLOCK) {
+        close(fd);
+        return sperre_t::besetzt;
+    } else {
+        *warum = fehlertext(errno);
+    }
+    if (fd >= 0) close(fd);
+    return sperre_t::fehler;
+}
+
+std::string beiseite_legen(const std::string& pfad, std::string* warum, const char* endung) {
     for (int n = 1; n < 100; n++) {
-        const std::string ziel = pfad + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        const std::string ziel = pfad + endung + (n == 1 ? "" : "." + std::to_string(n));
         // A hard link never replaces a file that is there; the old name goes after.
         if (link(pfad.c_str(), ziel.c_str()) == 0) {
             unlink(pfad.c_str());
@@ -228,6 +279,11 @@ std::string beiseite_legen(const std::string& pfad, std::string* warum) {
     }
     *warum = "too many files moved aside already";
     return {};
+}
+
+bool datei_da(const std::string& pfad) {
+    struct stat st {};
+    return lstat(pfad.c_str(), &st) == 0;
 }
 
 bool datei_entfernen(const std::string& pfad, std::string* warum) {

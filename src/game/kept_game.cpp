@@ -16,8 +16,10 @@
 #include "open_game.h"
 #include "pgn_file.h"
 #include "turn_loop.h"
+#include "start_position.h"
 
 std::string gemerkt_datei;
+const char* merk_meldung = nullptr;
 
 namespace {
 
@@ -105,6 +107,27 @@ bool gesperrt = false;  // a file that could not be moved aside is there: never 
 // A write failed: the game goes on without keeping, but what an earlier write left is
 // still cleared with the game, so that a stale state never comes back.
 bool schreiben_gesperrt = false;
+bool fremd = false;     // the file holds a game other than the one played
+
+// Moves a kept game other than the one played out of its way, once.
+void fremdes_beiseite() {
+    if (!fremd) return;
+    fremd = false;
+    std::string warum;
+    const std::string neu = beiseite_legen(gemerkt_datei, &warum, ".old");
+    if (!neu.empty()) {
+        std::fprintf(stderr, "glimmerwick: the game that was kept in %s is moved aside to %s\n",
+                     gemerkt_datei.c_str(), neu.c_str());
+        return;
+    }
+    // Gone by now is no fault; anything else keeps this game from replacing it.
+    if (!datei_da(gemerkt_datei)) return;
+    gesperrt = true;
+    std::fprintf(stderr,
+                 "glimmerwick: the game kept in %s cannot be moved aside (%s); "
+                 "keeping nothing there\n",
+                 gemerkt_datei.c_str(), warum.c_str());
+}
 
 }  // namespace
 
@@ -152,6 +175,7 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, boo
     if (!fehler.empty()) return fehler;
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
     const pgn_spiel_t& partie = spiele[0];
+    if (std::string falsch = stellung_pruefen(partie.start); !falsch.empty()) return falsch;
     if (partie.ergebnis != "*" && !beendet_gelesen) return "the game has ended";
     if (k.punkte.size() != partie.zuege.size()) return "the points do not match the moves";
     const farbname_t seite = partie.zuege.empty() ? partie.am_zug : -partie.zuege.back().seite;
@@ -165,6 +189,8 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, boo
 
 void spiel_merken() {
     if (gemerkt_datei.empty() || gesperrt || schreiben_gesperrt || !spiel || end_game) return;
+    fremdes_beiseite();
+    if (gesperrt) return;
     const std::string text = spiel_zustand_text();
     // Each write goes to the disk: none twice.
     if (text == geschrieben && gemerkt_datei == geschrieben_datei) return;
@@ -180,7 +206,7 @@ void spiel_merken() {
 }
 
 void spiel_vergessen() {
-    if (gemerkt_datei.empty() || gesperrt) return;
+    if (gemerkt_datei.empty() || gesperrt || fremd) return;  // the other game is not this one's
     std::string warum;
     geschrieben.clear();
     if (datei_entfernen(gemerkt_datei, &warum)) return;
@@ -190,6 +216,12 @@ void spiel_vergessen() {
 }
 
 bool gemerkt_beiseite(const std::string& datei, const std::string& warum) {
+    // The game in progress matters more than the settings, when both are gone.
+    if (datei == gemerkt_datei) {
+        merk_meldung = "kept game unusable";
+    } else if (merk_meldung == nullptr) {
+        merk_meldung = "settings unusable";
+    }
     std::string fehler;
     const std::string neu = beiseite_legen(datei, &fehler);
     if (!neu.empty()) {
@@ -208,6 +240,10 @@ lesen_t gemerkt_lesen(const std::string& datei, std::string* text, bool* gesperr
     const lesen_t ergebnis = datei_lesen(datei, groesse_max, text, &warum);
     if (ergebnis == lesen_t::fehler) *gesperrt_p = !gemerkt_beiseite(datei, "cannot be read (" + warum + ")");
     return ergebnis;
+}
+
+void gemerktes_spiel_stehen_lassen() {
+    fremd = !gemerkt_datei.empty() && datei_da(gemerkt_datei);
 }
 
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug) {

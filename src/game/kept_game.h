@@ -32,12 +32,22 @@ void spiel_merken();
 // cleared even after a later write failed, so that a stale state never comes back.
 void spiel_vergessen();
 
+// The game played is not the kept one (--load, --fen): the kept game stays as it is until
+// this one is kept or cleared, and is then moved aside to FILE.old (FILE.old.2 and on) with
+// one line, never replaced.
+void gemerktes_spiel_stehen_lassen();
+
 // Opens the kept game, if there is one; false when there is none or it cannot be used (one
 // line on standard error, and the file moved aside). *am_zug gets the side to move. A kept
 // game that has ended is opened as a finished game, which the turn loop then saves (--pgn)
 // and clears, unless its file ends with it already: then it is cleared at once and not
 // saved again.
 bool gemerktes_spiel_oeffnen(farbname_t* am_zug);
+
+// What the panel's message line says at the start when a kept file could not be used (it
+// is named on standard error, which a game started from the desktop's menu or the page
+// does not show): null while every one could.
+extern const char* merk_meldung;
 
 // Reads a kept file whole. When it cannot be read, one line says so and the file is moved
 // aside; *gesperrt_p is set when even that fails, so that nothing is written over it.

@@ -10,12 +10,14 @@
 #include "engine/board.h"
 #include "gfx/pad.h"
 #include "gfx/scale.h"
+#include "gfx/video.h"
 #include "gui/ui_state.h"
 #include "kept_files.h"
 #include "kept_game.h"
 #include "kept_lines.h"
 #include "pgn_file.h"
 #include "sound/sound.h"
+#include "start_position.h"
 
 std::string einstellungen_datei;
 
@@ -25,6 +27,7 @@ constexpr const char* kopf = "glimmerwick settings ";
 constexpr int version = 1;
 
 bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
+bool typ_gelesen = false;  // the type the file held: kept while --fen's position stands in
 std::string spiele_datei;  // where finished games go when --pgn names no file
 
 int pad_gelesen[pad_knopf_count];  // a kept pad layout, read but not yet set
@@ -58,12 +61,18 @@ const einstellung_t einstellungen[] = {
     {"difficulty", 0, [] { return std::optional(std::to_string(tiefe)); },
      [](const std::string& wert, int* v) { return ziffer_lesen(wert, 0, 6, v); },
      [](int v, const umstaende_t&) { tiefe = v; }},
-    {"type", 0, [] { return std::optional(typ_wort(random_position)); }, typ_lesen,
-     [](int v, const umstaende_t& u) { *u.zufall = v; }},
-    // Before the screen is there the scale is only what was asked for (none, or auto).
+    // While --fen's position stands in for the type, the type kept is the one read.
+    {"type", 0, [] { return std::optional(typ_wort(fen_gegeben ? typ_gelesen : random_position)); },
+     typ_lesen,
+     [](int v, const umstaende_t& u) {
+         *u.zufall = v;
+         typ_gelesen = v;
+     }},
+    // Before the screen is there the scale is only what was asked for (none, or auto); the
+    // full screen's is never the window's.
     {"scale", std::nullopt,
      [] {
-         return display_scale >= 1 ? std::optional(std::to_string(display_scale)) : std::nullopt;
+         return window_scale() >= 1 ? std::optional(std::to_string(window_scale())) : std::nullopt;
      },
      [](const std::string& wert, int* v) { return ziffer_lesen(wert, 1, display_scale_max, v); },
      [](int v, const umstaende_t& u) {
@@ -146,8 +155,24 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
         std::fprintf(stderr, "glimmerwick: neither HOME nor the XDG folders are set; keeping nothing\n");
         return false;
     }
-    einstellungen_datei = config + "/settings";
-    gemerkt_datei = state + "/game";
+    // One game at a time keeps the files: a second one would write over the first's game.
+    std::string sperr_fehler;
+    const sperre_t sperre = sperre_nehmen(state + "/lock", &sperr_fehler);
+    if (sperre == sperre_t::besetzt) {
+        std::fprintf(stderr,
+                     "glimmerwick: another game with --remember is keeping its files in %s; "
+                     "this one keeps neither its settings nor its game\n",
+                     state.c_str());
+    } else {
+        // A lock that cannot be taken (a folder that cannot be made says so when the game
+        // is kept) leaves the files as they were kept before there was one.
+        einstellungen_datei = config + "/settings";
+        gemerkt_datei = state + "/game";
+    }
+    if (sperre == sperre_t::genommen) {
+        reste_entfernen(einstellungen_datei);
+        reste_entfernen(gemerkt_datei);
+    }
     if (pgn_datei == nullptr) {
         std::string warum;
         if (ordner_anlegen(data, &warum)) {
@@ -159,6 +184,14 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
     }
     std::string text;
     bool zufall = false;
+    if (einstellungen_datei.empty()) {
+        // Begins with the settings the other game keeps, but leaves their file to it.
+        std::string egal;
+        if (datei_lesen(config + "/settings", 1 << 16, &text, &egal) == lesen_t::gelesen) {
+            einstellungen_lesen(text, scale_gegeben, sound_gegeben, &zufall);
+        }
+        return zufall;
+    }
     if (gemerkt_lesen(einstellungen_datei, &text, &gesperrt) == lesen_t::gelesen) {
         const std::string fehler = einstellungen_lesen(text, scale_gegeben, sound_gegeben, &zufall);
         if (!fehler.empty()) {
@@ -168,6 +201,13 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben || pad_buttons_given) einstellungen_merken();
+    if (scale_gegeben || sound_gegeben || pad_buttons_given) {
+        // The kept type goes on the board only once the screen is there (or, with a game
+        // opened, with that game): until then it is kept as read, not as the menu stands.
+        const int menue = random_position;
+        random_position = zufall;
+        einstellungen_merken();
+        random_position = menue;
+    }
     return zufall;
 }

@@ -9,6 +9,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "engine/board.h"
+#include "engine/message.h"
 #include "events.h"
 #include "game_end.h"
 #include "gfx/image.h"
@@ -39,6 +40,12 @@ void laden_oder_enden(pgn_spiel_t* spiel) {
     std::exit(2);
 }
 
+// A kept file that could not be used is said in the panel's message line too, which the
+// start's first redraw shows.
+void meldung_zeigen() {
+    if (merk_meldung != nullptr) text_setzen(&message, merk_meldung);
+}
+
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
@@ -59,6 +66,8 @@ int main(int /*argc*/, char** argv) {
     knoepfe_einrichten();
     init_gui();
     such_anzeige_installieren();
+    meldung_zeigen();
+    if (load_switch != nullptr || fen_gegeben) gemerktes_spiel_stehen_lassen();
     if (load_switch != nullptr) {
         const farbname_t am_zug = spiel_einsetzen(geladen, spieler_aus_tags(geladen, tiefe));
         ende_gespeichert = spielstand(&brett, am_zug) != spielstand_t::laeuft;
@@ -66,7 +75,9 @@ int main(int /*argc*/, char** argv) {
     }
     // A start position given on the command line wins over the kept game.
     farbname_t am_zug = weiss;
-    if (!fen_gegeben && gemerktes_spiel_oeffnen(&am_zug)) spiel_oeffnen(am_zug);
+    const bool offen = !fen_gegeben && gemerktes_spiel_oeffnen(&am_zug);
+    meldung_zeigen();
+    if (offen) spiel_oeffnen(am_zug);
     if (zufall) button_random_position();
     // The menu is the human's wait, whoever moves first in the game "start" begins.
     sub_main(mensch, tiefe, &brett);

@@ -11,6 +11,7 @@
 #include "gui/ui_state.h"
 #include "pgn_file.h"
 #include "record.h"
+#include "start_position.h"
 
 farbname_t spiel_einsetzen(const pgn_spiel_t& partie, const spieler_t& spieler) {
     merke_brett = partie.start;
@@ -88,5 +89,9 @@ std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* partie) {
     if (!fehler.empty()) return fehler;
     if (anzahl == 0) return "it holds no game";
     if (nr > anzahl) return "there is no game " + std::to_string(nr) + ", only " + std::to_string(anzahl);
+    // The rules allow any start a FEN tag gives; the game plays only from one it can.
+    if (std::string falsch = stellung_pruefen(partie->start); !falsch.empty()) {
+        return "game " + std::to_string(nr == 0 ? anzahl : nr) + ": " + falsch;
+    }
     return {};
 }

@@ -27,6 +27,7 @@ farbname_t spiel_einsetzen(const pgn_spiel_t& partie, const spieler_t& spieler);
 // the difficulty from "Glimmerwick (difficulty N)" (else standard).
 spieler_t spieler_aus_tags(const pgn_spiel_t& partie, int standard);
 
-// Reads game nr (0: the last) of a PGN file, every move checked. An empty string on
-// success, else one line naming what is wrong.
+// Reads game nr (0: the last) of a PGN file, every move checked and its start position as
+// --fen's is (stellung_pruefen). An empty string on success, else one line naming what is
+// wrong.
 std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* partie);

@@ -13,18 +13,15 @@ fen_stellung_t start;
 
 }  // namespace
 
-std::string fen_start_lesen(const char* text) {
-    fen_stellung_t st;
-    std::string fehler = fen_lesen(text, &st);
-    if (!fehler.empty()) return fehler;
+std::string stellung_pruefen(const brett_t& stellung) {
     for (const int seite : {weiss, schwarz}) {
-        if (!hat_koenig(static_cast<farbname_t>(seite), &st.brett)) {
+        if (!hat_koenig(static_cast<farbname_t>(seite), &stellung)) {
             return std::string("no ") + string_farbname(seite) + " king";
         }
     }
     for (int x = 0; x < 8; x++) {
         for (const int y : {0, 7}) {
-            const int p = st.brett[feld(x, y)];
+            const int p = stellung[feld(x, y)];
             if (p == bauer_code || p == -bauer_code) {
                 return std::string("a ") + string_farbname(p) + " pawn on " +
                        static_cast<char>('a' + x) + static_cast<char>('8' - y) +
@@ -32,6 +29,14 @@ std::string fen_start_lesen(const char* text) {
             }
         }
     }
+    return {};
+}
+
+std::string fen_start_lesen(const char* text) {
+    fen_stellung_t st;
+    std::string fehler = fen_lesen(text, &st);
+    if (fehler.empty()) fehler = stellung_pruefen(st.brett);
+    if (!fehler.empty()) return fehler;
     start = st;
     fen_gegeben = 1;
     return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/video.h"
 #include "gfx/window_icon.h"
+#include "gfx/x11_window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,7 @@ void init_SDL(int fullscreen) {
     if (Display == nullptr) ComplainAndExit();
     say_cut(fullscreen, display_scale);
     ShowWindowIcon();
+    x11_watch_window();
 #endif
     Screen = display_scale == 1 ? Display : scaled_screen();
     if (Screen == nullptr) ComplainAndExit();
@@ -159,6 +161,11 @@ void SwitchFullScreen() {
     }
     SDL_Rect all{0, 0, screen_width, screen_height};
     UpdateScreenRects(1, &all);
+}
+
+int window_scale() {
+    if (Display == nullptr || !full_now) return display_scale;
+    return scale_for(scale_asked, 0, facts);
 }
 
 void ComplainAndExit() {

@@ -36,6 +36,10 @@ void init_SDL(int fullscreen);
 // while no drawing is under way (pump_events does it when asked).
 void SwitchFullScreen();
 
+// The scale of the window: the one in use, or while the full screen is shown the one the
+// window comes back at. Before init_SDL, display_scale as asked.
+int window_scale();
+
 // The screen pixel that a window position shows.
 void WindowToScreen(int* x, int* y);
 

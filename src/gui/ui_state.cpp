@@ -26,14 +26,14 @@ int key_cursor_slot = 0;
 int merke_computer = 0, merke_mensch = 0, merke_mensch_farbe = 0, merke_tiefe = 0;
 int merke_random_position = 0;
 
-void ui_zuruecksetzen(int spiel_modus) {
+void ui_zuruecksetzen(int spiel_modus, bool meldung_behalten) {
     spiel = spiel_modus;
     rules = 0;
     end_game = 0;
     tip = 0;
     tip_calculated = 0;
     show_tip[0] = '\0';
-    message[0] = '\0';
+    if (!meldung_behalten) message[0] = '\0';
     allow_timer = 1;
 }
 

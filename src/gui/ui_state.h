@@ -35,10 +35,10 @@ extern int merke_random_position;
 
 // Puts the interface in the menu (spiel_modus 0) or at a game's turn (1) with nothing of
 // before left over: the rules page closed, no game ended, no hint shown or computed, no
-// message, the thinking animation allowed to draw. Every command that starts, opens, takes
-// back, restarts or leaves a game calls it; the selection, which follows the board, is set
-// after the board (init_selected).
-void ui_zuruecksetzen(int spiel_modus);
+// message (unless meldung_behalten), the thinking animation allowed to draw. Every command
+// that starts, opens, takes back, restarts or leaves a game calls it; the selection, which
+// follows the board, is set after the board (init_selected).
+void ui_zuruecksetzen(int spiel_modus, bool meldung_behalten = false);
 
 // Selects the human's king in game mode; in menu mode only moves the selection there.
 void init_selected();

@@ -11,11 +11,12 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 
 from harness import Game, row_y, same
-from scenarios import (BACK, COLOR, DIFFICULTY, MAIN_MENU, RESTART, START, TYPE,
+from scenarios import (BACK, BOARD, COLOR, DIFFICULTY, EXIT, MAIN_MENU, RESTART, START, TYPE,
                        WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check, close_and_expect_zero,
-                       dated, printed, set_difficulty, until, wait_for_the_end)
+                       dated, printed, set_difficulty, until, wait_for_the_end, window_of)
 
 # The white game cut after its second answer, as a game in progress.
 HALF_PGN = WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace(
@@ -186,7 +187,8 @@ def finished_game_survives_kills(game, closer, root, shots):
         check(dated(read(games_file(env))) == WHITE_PGN,
               f"{what} (saved before: {saved_before}): saved games:\n{read(games_file(env))}")
         check(not os.path.exists(kept_game(env)), f"{what}: the finished game is still kept")
-        check(os.listdir(os.path.dirname(kept_game(env))) == [],
+        # Nothing but the lock that a game keeping the files holds.
+        check(os.listdir(os.path.dirname(kept_game(env))) == ["lock"],
               f"{what}: state folder {os.listdir(os.path.dirname(kept_game(env)))}")
 
 
@@ -225,6 +227,199 @@ def stale_game_cleared_after_failed_write(game, closer, root, shots):
         check(printed(g) == "", "said:\n" + g.output())
     check(not os.path.exists(kept_game(env)), "a game is kept")
     check(dated(read(games_file(env))) == WHITE_PGN, "saved games:\n" + read(games_file(env)))
+
+
+def settings_of(env):
+    return read(os.path.join(env["XDG_CONFIG_HOME"], "glimmerwick", "settings"))
+
+
+def full_screen_not_kept(game, closer, root, shots):
+    """F11 and then a change of the settings on a screen without a 320x240 mode: the window's
+    scale is kept, never the full screen's, and the next start opens the same window."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], screen=(1280, 1024), env=env) as g:
+        g.wait_stable()
+        g.keys("F11")
+        g.full_screen(4)
+        g.wait_stable()
+        g.keys("d")
+        g.wait_stable()
+        g.keys("q")
+        check(g.wait_exit() == 0, "no exit:\n" + g.output())
+    settings = settings_of(env)
+    check("\ndifficulty 1\n" in settings and "\nscale 1\n" in settings, "settings:\n" + settings)
+    with Game(game, closer, ["--windowed", "--remember"], screen=(1280, 1024), env=env) as g:
+        check(window_of(g)[0] == (320, 240), f"a {window_of(g)[0]} window, not the one it was")
+        close_and_expect_zero(g)
+
+
+def random_type_kept_with_game(game, closer, root, shots):
+    """A kept random type and a kept game of that type, started again with a switch that the
+    settings keep (the desktop entry's --sound, or --scale): the type stays random, in the
+    file and in the menu."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(TYPE)
+        g.move_pointer(270, row_y(EXIT))  # where "main menu" leaves it
+        menu = g.wait_stable()
+        g.press_row(START)
+        g.play("e2e4")
+        close_and_expect_zero(g)
+    for args in (["--sound"], ["--scale", "1"]):
+        env["SDL_AUDIODRIVER"] = "dummy"
+        with Game(game, closer, ["--windowed", "--remember", *args], env=env) as g:
+            g.wait_stable()
+            check("\ntype random\n" in settings_of(env), f"{args}: settings:\n" + settings_of(env))
+            g.press_row(MAIN_MENU)
+            check(same(g.wait_stable(), menu, PANEL), f"{args}: the menu's type is not random")
+            g.press_row(START)  # a game of the kept type, kept for the next round
+            g.play("e2e4")
+            close_and_expect_zero(g)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(MAIN_MENU)
+        check(same(g.wait_stable(), menu, PANEL), "the next start's type is not random")
+        close_and_expect_zero(g)
+    # --fen's position stands in for the type, which the settings keep as it was.
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(DIFFICULTY)
+        check("\ndifficulty 1\ntype random\n" in settings_of(env), "settings:\n" + settings_of(env))
+        close_and_expect_zero(g)
+
+
+def touch(path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write("cut off")
+
+
+def two_games_at_once(game, closer, root, shots):
+    """Two games with --remember at once: the first keeps the files; the second says so in
+    one line, does not open the first's game and keeps nothing of its own. Once the first is
+    gone, even killed, the next start keeps them again. What cut-off writes left is cleared at
+    the start, and only by the game that keeps the files."""
+    env = folders(root)
+    state = os.path.dirname(kept_game(env))
+    config = os.path.join(env["XDG_CONFIG_HOME"], "glimmerwick")
+    left = [os.path.join(state, "game.new"), os.path.join(state, "game.new-Ab12Cd"),
+            os.path.join(config, "settings.new"), os.path.join(config, "settings.new-x9Y8z7")]
+    other = os.path.join(state, "game.newer")  # no temporary file
+    for p in left + [other]:
+        touch(p)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as first:
+        fresh = first.wait_stable()
+        check(not any(os.path.exists(p) for p in left) and os.path.exists(other),
+              f"state folder {sorted(os.listdir(state))}, "
+              f"config folder {sorted(os.listdir(config))}")
+        first.press_row(START)
+        first.play("e2e4")
+        kept = read(kept_game(env))
+        writing = os.path.join(state, "game.new-Zz99Zz")  # as if the first were writing now
+        touch(writing)
+        with Game(game, closer, ["--windowed", "--remember"], env=env) as second:
+            check(same(second.wait_stable(), fresh), "the second game opened the first's")
+            said = second.output()
+            check(said.count("\n") == 1 and "another game with --remember" in said,
+                  "said:\n" + said)
+            second.press_row(DIFFICULTY)
+            second.press_row(START)
+            second.play("d2d4")
+            check(read(kept_game(env)) == kept, "the second game wrote over the first's")
+            check(os.path.exists(writing), "the second game removed the first's file")
+            close_and_expect_zero(second)
+            check(second.output() == said, "said:\n" + second.output())
+        check(read(kept_game(env)) == kept, "the second game's close wrote over the first's")
+        check(not os.path.exists(os.path.join(config, "settings")),
+              "the second game kept its settings")
+        first.play("d2d4")
+        after = first.shot()
+        check(read(kept_game(env)) != kept, "the first game no longer keeps its game")
+        first.proc.kill()
+        first.proc.wait()
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        check(same(g.wait_stable(), after), "the game killed is not opened where it stood")
+        check(g.output() == "", "said:\n" + g.output())
+        check(not os.path.exists(writing), "what the killed game left is still there")
+        close_and_expect_zero(g)
+
+
+def load_beside_kept(game, closer, root, shots):
+    """--load and --fen with --remember while a game in progress is kept: that game is moved
+    aside, with one line, when the game played is first kept, and never replaced; --fen's menu
+    left without a game leaves it in place."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.press_row(START)
+        g.play("e2e4")
+        close_and_expect_zero(g)
+    first = read(kept_game(env))
+    half = os.path.join(root, "half.pgn")
+    with open(half, "w") as f:
+        f.write(HALF_PGN)
+    with Game(game, closer, ["--windowed", "--remember", "--load", half], env=env) as g:
+        g.wait_stable()
+        said = g.output()
+        check(said == f"glimmerwick: the game that was kept in {kept_game(env)} is moved aside to "
+              f"{kept_game(env)}.old\n", "said:\n" + said)
+        check(read(kept_game(env) + ".old") == first, "the game moved aside differs")
+        check("2. Qf3+ f6 *" in read(kept_game(env)), "the game of --load is not kept")
+        close_and_expect_zero(g)
+    loaded = read(kept_game(env))
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(DIFFICULTY)
+        close_and_expect_zero(g)
+        check(g.output() == "", "said:\n" + g.output())
+    check(read(kept_game(env)) == loaded, "the kept game changed without a game")
+    with Game(game, closer, ["--windowed", "--remember", "--fen", MATE_IN_ONE], env=env) as g:
+        g.press_row(START)
+        check(read(kept_game(env) + ".old.2") == loaded and "a1a7" not in read(kept_game(env)),
+              "not moved aside: " + str(sorted(os.listdir(os.path.dirname(kept_game(env))))))
+        check("moved aside to" in g.output() and g.output().count("\n") == 1,
+              "said:\n" + g.output())
+        close_and_expect_zero(g)
+
+
+def destroy_window(g):
+    """Destroys the window, as a window manager that dies or a session that ends does,
+    rather than asking it to close."""
+    subprocess.run(["xdotool", "windowclose", g.window], env=g.env, check=True, timeout=20)
+
+
+def window_destroyed(game, closer, root, shots):
+    """A window destroyed under the game ends it as a close does: in the menu, in the middle
+    of a game (kept, and opened again where it stood), during the computer's search and at
+    the end of a game (its record printed and saved), each with status 0 and nothing said."""
+    env = folders(root)
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        g.wait_stable()
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        set_difficulty(g, 2)
+        g.press_row(START)
+        before = g.play(WHITE_MOVES[0])
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
+    with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
+        check(same(g.wait_stable(), before), "the game is not kept where it stood")
+        for m in WHITE_MOVES[1:]:
+            g.play(m)
+        wait_for_the_end(g)
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    check(dated(read(games_file(env))) == WHITE_PGN, "saved game differs")
+    # During a long search, while the thinking frames are drawn.
+    with Game(game, closer, ["--windowed"], env=env) as g:
+        set_difficulty(g, 6)
+        menu = g.press_row(COLOR)
+        g.click(270, row_y(START))  # the computer opens at difficulty 6
+        check(until(lambda: not same(g.shot(), menu, BOARD), 5), "the game did not start")
+        time.sleep(0.3)
+        destroy_window(g)
+        check(g.wait_exit() == 0, f"status {g.proc.returncode}:\n{g.output()}")
+        check(g.output() == "", "said:\n" + g.output())
 
 
 # What the X library looks for in HOME on its own (authority, input method, resources).
@@ -274,13 +469,22 @@ def unusable_files(game, closer, root, shots):
         f.write("glimmerwick settings 9\ncolour black\n")
     with Game(game, closer, ["--windowed"]) as plain:
         fresh = plain.wait_stable()
+        plain.press_row(START)
+        started = plain.wait_stable()
         close_and_expect_zero(plain)
     with Game(game, closer, ["--windowed", "--remember"], env=env) as g:
-        check(same(g.wait_stable(), fresh), "not the fresh menu")
+        # The fresh menu, the message line over the board saying so until a game starts.
+        told = g.wait_stable()
+        if shots:
+            told.save(f"{shots}/kept-game-unusable.png")
+        check(same(told, fresh, PANEL) and not same(told, fresh, (15, 90, 215, 140)),
+              "not the fresh menu with a message")
         said = g.output().splitlines()
         check(len(said) == 2 and all("moved aside" in l for l in said), "said:\n" + g.output())
+        check(same(g.press_row(START), started), "the message stayed in the game")
         close_and_expect_zero(g)
-    check(sorted(os.listdir(state)) == ["game.bad"], f"state folder {os.listdir(state)}")
+    check(sorted(os.listdir(state)) == ["game", "game.bad", "lock"],
+          f"state folder {os.listdir(state)}")
     check(read(kept_game(env) + ".bad").startswith("glimmerwick game 1\n"), "moved file differs")
     check(os.listdir(config) == ["settings.bad"], f"config folder {os.listdir(config)}")
     # A regular file where the state folder would be made.
@@ -356,6 +560,11 @@ def bad_input(game, closer, root, shots):
         "bad-move.pgn": HALF_PGN.replace("2. Qf3+", "2. Qf4"),
         "other-variant.pgn": HALF_PGN.replace('"Glimmerwick"]', '"Atomic"]'),
         "empty.pgn": "",
+        "pawn.pgn": '[Event "?"]\n[SetUp "1"]\n[FEN "k7/8/8/8/8/8/8/P3K3 w - - 0 1"]\n\n*\n',
+        "second-pawn.pgn": HALF_PGN + '\n[Event "?"]\n[SetUp "1"]\n'
+                           '[FEN "kp6/8/8/8/8/8/8/4K3 w - - 0 1"]\n\n*\n',
+        "no-king.pgn": '[Event "?"]\n[Result "0-1"]\n[SetUp "1"]\n'
+                       '[FEN "k7/8/8/8/8/8/8/8 w - - 0 1"]\n\n0-1\n',
     }
     for name, text in files.items():
         if text is not None:
@@ -370,6 +579,10 @@ def bad_input(game, closer, root, shots):
         (["--fen", "k7/8/8/8/8/8/8/4K3 x"], "the side to move"),
         (["--fen", "k7/9/8/8/8/8/8/4K3"], "unexpected character"),
         (["--fen"], "needs a position"),
+        (["--fen", "k7/8/8/8/8/8/8/4K3 w - - 0 1 x"], 'unexpected "x" after the six fields'),
+        (["--load", "pawn.pgn"], "pawn.pgn: game 1: a white pawn on a1, the first or last rank"),
+        (["--load", "second-pawn.pgn"], "game 2: a black pawn on b8, the first or last rank"),
+        (["--load", "no-king.pgn"], "no-king.pgn: game 1: no white king"),
         (["--load", "missing.pgn"], "missing.pgn: cannot read it: No such file"),
         (["--load", "bad-move.pgn"], "bad-move.pgn: "),
         (["--load", "other-variant.pgn"], "other-variant.pgn: "),
@@ -391,7 +604,9 @@ SCENARIOS = {f.__name__: f for f in [resume_after_close, resume_after_sigterm,
                                       finished_game_survives_kills,
                                       stale_game_cleared_after_failed_write,
                                       home_untouched, unusable_files, fen_start, load_game,
-                                      bad_input]}
+                                      bad_input, full_screen_not_kept,
+                                      random_type_kept_with_game, two_games_at_once,
+                                      load_beside_kept, window_destroyed]}
 
 
 def main():

@@ -198,6 +198,34 @@ def main_menu(g, shots):
     close_and_expect_zero(g)
 
 
+def double_press(g, shots, delay=0.25):
+    """A double press (250 ms apart, within the desktop's double-click time) on a button
+    that switches the panel acts once: the second press does not act on the new panel, where
+    "exit" lies where "main menu" was and "restart game" where "start" was. A board press at
+    once after it, and a panel press later, act as ever."""
+    def double(row):
+        subprocess.run(["xdotool", "mousemove", *g.at(270, row_y(row)), "click", "--repeat", "2",
+                        "--delay", str(int(delay * 1000)), "1"], env=g.env, check=True, timeout=20)
+
+    menu = g.wait_stable()
+    g.press_row(START)
+    g.play("e2e4")
+    double(MAIN_MENU)
+    time.sleep(0.5)
+    check(g.proc.poll() is None, "the second press exited:\n" + g.output())
+    check(same(g.wait_stable(), menu, BOARD), "not the menu")
+    set_difficulty(g, 2)
+    double(START)
+    g.play(WHITE_MOVES[0])  # at once: a board press is not held back
+    g.play(WHITE_MOVES[1])
+    time.sleep(0.5)
+    finish_and_check(g, WHITE_MOVES[2:], WHITE_RECORD)  # no restart came between
+    g.press_row(MAIN_MENU)
+    time.sleep(0.5)  # past the double-click time: a press acts on the new panel
+    g.click(270, row_y(EXIT))
+    check(g.wait_exit() == 0, f"exit status {g.proc.returncode}")
+
+
 def rules_page(g, shots):
     menu = g.wait_stable()
     page = g.press_row(RULES)
@@ -903,7 +931,7 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       scaled_pointer_game, close_in_last_explosion,
                                       sigterm_in_last_explosion, sighup_in_last_explosion,
                                       sigquit_in_last_explosion, pgn_fifo, pgn_size_limit,
-                                      closed_stdout, full_stdout, letters]}
+                                      closed_stdout, full_stdout, letters, double_press]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"

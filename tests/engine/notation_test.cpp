@@ -114,6 +114,8 @@ TEST(Notation, FenFaults) {
         {"k7/8/8/8/8/8/8/K7 x", "the side to move must be w or b, not \"x\""},
         {"k7/8/8/8/8/8/8/K7 w KK", "the castling field must be - or some of KQkq, not \"KK\""},
         {"k7/8/8/8/8/8/8/K7 w - - 0 x", "the move number must be a number"},
+        {"k7/8/8/8/8/8/8/K7 w - - 0 1 extra", "unexpected \"extra\" after the six fields of a FEN line"},
+        {"k7/8/8/8/8/8/8/K7 w - - 0 1 0", "unexpected \"0\" after the six fields of a FEN line"},
     };
     for (const auto& f : faelle) {
         fen_stellung_t st;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept files: written whole or not at all, read back, moved aside when unusable; the
 // game in progress as its file holds it.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -68,6 +70,18 @@ int im_kind_ersetzen(const std::string& pfad, const std::string& text, rlim_t gr
     return status;
 }
 
+// The names in a folder, sorted.
+std::vector<std::string> namen(const std::string& ordner) {
+    std::vector<std::string> n;
+    DIR* d = opendir(ordner.c_str());
+    while (const dirent* e = d ? readdir(d) : nullptr) {
+        if (e->d_name[0] != '.') n.emplace_back(e->d_name);
+    }
+    if (d) closedir(d);
+    std::sort(n.begin(), n.end());
+    return n;
+}
+
 const std::string alt = "the old state, whole\n";
 const std::string neu(100000, 'n');
 
@@ -80,7 +94,7 @@ TEST(KeptFiles, AReplacementIsWholeAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(datei_ersetzen(pfad, alt, &warum)) << warum;
     ASSERT_TRUE(datei_ersetzen(pfad, neu, &warum)) << warum;
     EXPECT_EQ(inhalt(pfad), neu);
-    EXPECT_FALSE(da(pfad + ".new"));
+    EXPECT_EQ(namen(o / "a/b"), std::vector<std::string>{"state"});
     struct stat st {};
     ASSERT_EQ(stat((o / "a").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);  // only the user's
@@ -98,10 +112,73 @@ TEST(KeptFiles, AWriteEndedInTheMiddleOrAFullDiskLeavesTheOldFile) {
     const int voll = im_kind_ersetzen(pfad, neu, 4096, false);
     EXPECT_TRUE(WIFEXITED(voll) && WEXITSTATUS(voll) == 1) << voll;
     EXPECT_EQ(inhalt(pfad), alt);
-    EXPECT_FALSE(da(pfad + ".new"));
+    EXPECT_EQ(namen(o.pfad).size(), 2u);  // the old file and what the killed write left
+    EXPECT_TRUE(da(pfad));
     // The next write, with room, replaces what a killed one left.
     ASSERT_TRUE(datei_ersetzen(pfad, neu, &warum)) << warum;
     EXPECT_EQ(inhalt(pfad), neu);
+}
+
+TEST(KeptFiles, TheTemporaryFileIsNeverOneThatIsThere) {
+    // Another writer's file of the old fixed name, here a second name of an unrelated file:
+    // neither is written into.
+    ordner_t o;
+    const std::string pfad = o / "game";
+    schreiben(o / "other", alt);
+    ASSERT_EQ(link((o / "other").c_str(), (pfad + ".new").c_str()), 0);
+    std::string warum;
+    ASSERT_TRUE(datei_ersetzen(pfad, neu, &warum)) << warum;
+    EXPECT_EQ(inhalt(pfad), neu);
+    EXPECT_EQ(inhalt(o / "other"), alt);
+    EXPECT_EQ(namen(o.pfad), (std::vector<std::string>{"game", "game.new", "other"}));
+}
+
+TEST(KeptFiles, WhatCutOffWritesLeftIsRemovedAndNothingElse) {
+    ordner_t o;
+    const std::string pfad = o / "game";
+    for (const char* n : {"game", "game.new", "game.new-Ab12Cd", "game.new-abc12", "game.newer",
+                          "game.new-Ab12Cd7", "settings.new", "game.bad"}) {
+        schreiben(o / n, "x");
+    }
+    ASSERT_EQ(mkdir((o / "game.new-zzzzzz").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("game", (o / "game.new-Link00").c_str()), 0);
+    reste_entfernen(pfad);
+    EXPECT_EQ(namen(o.pfad),
+              (std::vector<std::string>{"game", "game.bad", "game.new-Ab12Cd7", "game.new-Link00",
+                                        "game.new-abc12", "game.new-zzzzzz", "game.newer",
+                                        "settings.new"}));
+    reste_entfernen(o / "none/game");  // no folder: nothing to do
+}
+
+TEST(KeptFiles, OneProcessAtATimeHoldsTheLockUntilItEnds) {
+    ordner_t o;
+    const std::string sperre = o / "state/lock";  // the folder made as needed
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    const pid_t kind = fork();
+    if (kind == 0) {
+        std::string warum;
+        const char ja = sperre_nehmen(sperre, &warum) == sperre_t::genommen ? 'y' : 'n';
+        if (write(rohr[1], &ja, 1) != 1) _exit(1);
+        pause();  // until killed: the kernel lets the lock go
+        _exit(0);
+    }
+    char ja = 0;
+    ASSERT_EQ(read(rohr[0], &ja, 1), 1);
+    EXPECT_EQ(ja, 'y');
+    std::string warum;
+    EXPECT_EQ(sperre_nehmen(sperre, &warum), sperre_t::besetzt);
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+    EXPECT_EQ(sperre_nehmen(sperre, &warum), sperre_t::genommen) << warum;
+    EXPECT_EQ(sperre_nehmen(sperre, &warum), sperre_t::besetzt);  // even for this process again
+    schreiben(o / "file", "");
+    EXPECT_EQ(sperre_nehmen(o / "file/lock", &warum), sperre_t::fehler);
+    ASSERT_EQ(mkfifo((o / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(sperre_nehmen(o / "fifo", &warum), sperre_t::fehler);
+    EXPECT_EQ(warum, "not a regular file");
+    close(rohr[0]);
+    close(rohr[1]);
 }
 
 TEST(KeptFiles, AFolderThatCannotBeMadeIsSaid) {
@@ -231,6 +308,10 @@ TEST(KeptGame, ATextThatIsNoSoundGameChangesNothing) {
         {ersetzt("points -15 -5 5 15", "points -15 -5 5"), "the points do not match the moves"},
         {ersetzt("2. Qf3+ f6 *", "2. Qf3+ f6 3. Qxf6 *"), ""},  // a refused move: the reader's line
         {ersetzt("[Result \"*\"]", "[Result \"1-0\"]"), ""},
+        // A start the rules allow but the game cannot play from, as --fen refuses it.
+        {ersetzt("[Result \"*\"]", "[Result \"*\"]\n[SetUp \"1\"]\n"
+                 "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w - - 0 1\"]"),
+         "a white pawn on h1, the first or last rank"},
     };
     for (const auto& f : faelle) {
         newGame();
@@ -260,6 +341,9 @@ TEST(KeptGame, AnUnusableKeptGameIsMovedAsideWithOneLine) {
         EXPECT_NE(gesagt.find("moved aside"), std::string::npos) << gesagt;
         EXPECT_FALSE(da(gemerkt_datei));
     }
+    ASSERT_NE(merk_meldung, nullptr);  // what the message line says at the start
+    EXPECT_STREQ(merk_meldung, "kept game unusable");
+    merk_meldung = nullptr;
     EXPECT_EQ(inhalt(o / "game.bad"), "glimmerwick game 1\nhuman grey\n");
     EXPECT_EQ(inhalt(o / "game.bad.2"), "glimmerwick game 3\nanything\n");
     gemerkt_datei.clear();

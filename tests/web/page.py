@@ -233,9 +233,10 @@ class Page(Presses):
             send("rawKeyDown", True)
         send("keyUp", False)
 
-    def touch(self, x, y, fingers=1, hold=0.05):
+    def touch(self, x, y, fingers=1, hold=0.05, cancel=False):
         """Touches the canvas with one or two fingers (the second beside the first) for
-        `hold` seconds."""
+        `hold` seconds; with `cancel` the browser then cancels the touch (as it does for a
+        gesture of its own) rather than the finger lifting."""
         box = self.js("const r = arguments[0].getBoundingClientRect(); return [r.left, r.top]",
                       self.canvas())
         k = self.scale()
@@ -245,7 +246,7 @@ class Page(Presses):
             "Input.dispatchTouchEvent", {"type": kind, "touchPoints": pts})
         send("touchStart", points)
         time.sleep(hold)
-        send("touchEnd", [])
+        send("touchCancel" if cancel else "touchEnd", [])
 
     def burst(self, x, y, count):
         """count left presses at one place, sent at once as the page's own mouse events:

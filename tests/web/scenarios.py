@@ -17,7 +17,7 @@ from PIL import ImageChops
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from harness import Game, row_y  # noqa: E402
 from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: E402
-                       RESTART, RULES, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
+                       RESTART, RULES, START, TYPE, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
                        dated, finish_and_check, key_play, set_difficulty, until)
 from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
 from page import Page  # noqa: E402
@@ -220,6 +220,22 @@ def reload_after_last_move(web, game, closer):
     print("reload_after_last_move: saved once")
 
 
+def random_type_kept(web, game, closer):
+    """A kept random type and a kept game of that type: the page, which starts the game with
+    --sound, keeps the type random at every load."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            page.press_row(TYPE)
+            page.press_row(START)
+            page.play("e2e4")
+            page.wait_kept()
+            for load in (1, 2):
+                page.open()
+                page.wait_stable()
+                settings = page.read_file(".config/glimmerwick/settings") or ""
+                check("type random\n" in settings, f"load {load}: settings:\n{settings}")
+
+
 def deep_hint(web, game, closer):
     """The computer's move at difficulty 6 and a depth-7 hint after it keep the page alive:
     the thinking frames run and the page's own loop never waits 100 ms."""
@@ -257,6 +273,13 @@ def touch(web, game, closer):
         check(page.wait_stable().tobytes() == one.tobytes(), "the second tap did otherwise")
         page.touch(270, row_y(DIFFICULTY), fingers=2)
         check(page.wait_stable().tobytes() == zero.tobytes(), "two fingers were no right press")
+        # A cancelled touch presses nothing, not even a long press later, and leaves the
+        # next tap alone.
+        page.touch(270, row_y(DIFFICULTY), cancel=True)
+        time.sleep(0.8)
+        check(page.wait_stable().tobytes() == zero.tobytes(), "a cancelled touch pressed")
+        page.touch(270, row_y(DIFFICULTY))
+        check(page.wait_stable().tobytes() == one.tobytes(), "the tap after a cancelled touch")
         opened = page.js("return arguments[0].dispatchEvent(new MouseEvent('contextmenu',"
                          " {bubbles: true, cancelable: true}))", page.canvas())
         check(not opened, "the context menu opens on the canvas")
@@ -455,8 +478,8 @@ def overflow(web, game, closer):
 
 
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
-                                     remembered, reload_after_last_move, deep_hint, touch,
-                                     motion, held_key, threads, pad_game, pad_faults,
+                                     remembered, reload_after_last_move, random_type_kept,
+                                     deep_hint, touch, motion, held_key, threads, pad_game, pad_faults,
                                      nesting, overflow)}
 
 

@@ -145,6 +145,10 @@ std::string fen_lesen(std::string_view text, fen_stellung_t* stellung, bool koen
         }
         st.zugnummer = n < 1 ? 1 : n;
     }
+    // A line has six fields at most: anything after them is no FEN this reader understands.
+    if (const std::string_view mehr = feld_lesen(&rest); !mehr.empty()) {
+        return "unexpected " + zitiert(mehr) + " after the six fields of a FEN line";
+    }
     *stellung = st;
     return {};
 }

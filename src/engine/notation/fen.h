@@ -29,10 +29,10 @@ struct fen_stellung_t {
     int zugnummer = 1;            // the sixth field, 1 when absent
 };
 
-// Reads "PLACEMENT" or a whole FEN line. A side has at most 16 pieces and one king (none
-// only where its king is gone); a second king is let through only with koenige_frei (the
-// engine's tests set up boards no game reaches). Returns an empty string on success, else a
-// one-line description of the fault.
+// Reads "PLACEMENT" or a whole FEN line, six fields at most. A side has at most 16 pieces
+// and one king (none only where its king is gone); a second king is let through only with
+// koenige_frei (the engine's tests set up boards no game reaches). Returns an empty string
+// on success, else a one-line description of the fault.
 std::string fen_lesen(std::string_view text, fen_stellung_t* stellung, bool koenige_frei = false);
 
 // The same, keeping the board and the side to move only.
