@@ -4,7 +4,8 @@
 
 The layers, bottom up: engine; gfx and font beside each other; sound, on gfx's files; gui;
 game. A file under src/L, tests/L, tools/L or bench/L belongs to layer L and may include only
-headers of its own layer or of the layers below it. The engine includes nothing but the standard library.
+headers of its own layer or of the layers below it. The engine includes nothing but the standard library
+and the C library's few headers named in SYSTEM.
 
     check_layers.py ROOT      checks the tree at ROOT
     check_layers.py --self    shows on a scratch tree that an upward include is caught
@@ -24,6 +25,9 @@ TREES = ("src", "tests", "tools", "bench")
 INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+# The C library's headers the engine may include, for what the standard library lacks: the
+# cores a thread may run on (its CPU affinity).
+SYSTEM = {"sched.h"}
 
 
 def layer_of(root, path):
@@ -61,7 +65,7 @@ def faults(root):
                 found.append(f'{rel}: "{name}" is in {there}, above or beside {here}')
         if here == "engine" and tree == "src":
             for name in ANGLED.findall(text):
-                if "/" in name or "." in name:
+                if ("/" in name or "." in name) and name not in SYSTEM:
                     found.append(f"{rel}: <{name}> is not the standard library")
     return found
 
