@@ -7,6 +7,9 @@
 
 #include <bit>
 #include <cstdint>
+#if defined(__arm__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
 
 #include "bitbrett.h"
 #include "fixed_tables.h"
@@ -26,6 +29,18 @@ using u64 = std::uint64_t;
 #define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
 #else
 #define GLIMMERWICK_BITZAEHLEN
+#endif
+
+// On 32-bit ARM, whose baseline lacks NEON, the evaluation is built twice: once with NEON's
+// bit count (GLIMMERWICK_NEON_BAU, -mfpu=neon) and once without, each under names of its
+// own; bitbrett_wahl.cpp gives the plain names to the one the processor can run, chosen by
+// the loader. Elsewhere a function has its plain name.
+#if defined(GLIMMERWICK_NEON_BAU)
+#define GLIMMERWICK_NAME(name) name##_neon
+#elif defined(GLIMMERWICK_NEON_WAHL)
+#define GLIMMERWICK_NAME(name) name##_einfach
+#else
+#define GLIMMERWICK_NAME(name) name
 #endif
 
 constexpr u64 bit(int a) {
@@ -91,8 +106,28 @@ IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
            (gleiter.datei[a / 8][datei_index(a, belegt)] << (a % 8));
 }
 
+// The number of squares in m. Where the compiler has no bit-count instruction for 64 bits
+// (32-bit ARM, whose library call costs a call, a jump through the linkage table and the
+// same steps): with NEON, its count of each byte's bits, added up pairwise; without, the
+// same sum of bits in place: pairs, then nibbles, then bytes of the two halves, added up by
+// one multiplication.
 IMMER_INLINE int anzahl(u64 m) {
+#if defined(__arm__) && defined(__ARM_NEON)
+    const uint8x8_t bytes = vcnt_u8(vcreate_u8(m));
+    return static_cast<int>(vget_lane_u64(vpaddl_u32(vpaddl_u16(vpaddl_u8(bytes))), 0));
+#elif defined(__arm__)
+    auto paare = [](std::uint32_t x) {
+        x -= (x >> 1) & 0x55555555u;
+        return (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    };
+    // Each nibble of the two halves' sum holds at most 8.
+    std::uint32_t x =
+        paare(static_cast<std::uint32_t>(m)) + paare(static_cast<std::uint32_t>(m >> 32));
+    x = (x & 0x0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0Fu);
+    return static_cast<int>((x * 0x01010101u) >> 24);
+#else
     return std::popcount(m);
+#endif
 }
 
 constexpr u64 zeile(int y) {

@@ -351,13 +351,14 @@ u64 angriff_leer(int c, int f, int a) {
 }  // namespace
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
-                    int* punkte_schwarz_p) {
+void GLIMMERWICK_NAME(punkte_schnell)(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
+                                      int* punkte_schwarz_p) {
     punkte_rechnen(farbe, bb, nullptr, 0, punkte_weiss_p, punkte_schwarz_p);
 }
 
 GLIMMERWICK_BITZAEHLEN
-void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
+void GLIMMERWICK_NAME(kinder_vorbereiten)(const bitbrett_t& bb, farbname_t farbe,
+                                          kinder_wertung_t* k) {
     const int c = farbe == weiss ? 0 : 1;
     k->belegt = bb.alle[0] | bb.alle[1];
     k->eigen = bb.alle[c];
@@ -372,15 +373,16 @@ void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t
 }
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind,
-                 int* punkte_weiss_p, int* punkte_schwarz_p) {
+void GLIMMERWICK_NAME(punkte_kind)(const kinder_wertung_t& k, farbname_t farbe,
+                                   const bitbrett_t& kind, int* punkte_weiss_p,
+                                   int* punkte_schwarz_p) {
     punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p,
                    punkte_schwarz_p);
 }
 
 GLIMMERWICK_BITZAEHLEN
-void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wertung_t& k,
-                       ruhig_basis_t* r) {
+void GLIMMERWICK_NAME(ruhig_vorbereiten)(const bitbrett_t& bb, farbname_t farbe,
+                                         const kinder_wertung_t& k, ruhig_basis_t* r) {
     const int m = farbe == weiss ? 0 : 1;  // the mover
     const int o = 1 - m;
     r->gueltig = bb.figuren[0][6] && bb.figuren[1][6];
@@ -433,8 +435,8 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
 }
 
 GLIMMERWICK_BITZAEHLEN
-void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe, int a,
-                  ruhig_stueck_t* st) {
+void GLIMMERWICK_NAME(ruhig_stueck)(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe,
+                                    int a, ruhig_stueck_t* st) {
     const int m = farbe == weiss ? 0 : 1;
     const int f = std::abs(bb.code[a]);
     const u64 eigen = bb.alle[m];
@@ -472,8 +474,9 @@ void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe
 }
 
 GLIMMERWICK_BITZAEHLEN
-int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const bitbrett_t& bb,
-                         farbname_t farbe, const zug_t& zug) {
+int GLIMMERWICK_NAME(ruhig_zug_hoechstens)(const ruhig_basis_t& r, const ruhig_stueck_t& st,
+                                           const bitbrett_t& bb, farbname_t farbe,
+                                           const zug_t& zug) {
     const int m = farbe == weiss ? 0 : 1;
     const int o = 1 - m;
     const int a = st.von;
@@ -542,7 +545,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
 }
 
 GLIMMERWICK_BITZAEHLEN
-int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
+int GLIMMERWICK_NAME(ruhig_hoechstens)(const bitbrett_t& bb, farbname_t farbe) {
     const int m = farbe == weiss ? 0 : 1;
     const int o = 1 - m;
     const u64 belegt = bb.alle[0] | bb.alle[1];

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search's threads follow the cores the process may run on, not the machine's count.
+#include "engine/cores.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "engine/cores.h"
 #include "engine/search.h"
 
 #if defined(__linux__)
@@ -74,5 +75,6 @@ TEST(Kerne, FollowTheAffinity) {
 
 TEST(Kerne, AtLeastOne) {
     EXPECT_GE(kerne_verfuegbar(), 1);
-    EXPECT_LE(kerne_verfuegbar(), static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    EXPECT_LE(kerne_verfuegbar(),
+              static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
 }

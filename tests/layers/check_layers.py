@@ -5,7 +5,7 @@
 The layers, bottom up: engine; gfx and font beside each other; sound, on gfx's files; gui;
 game. A file under src/L, tests/L, tools/L or bench/L belongs to layer L and may include only
 headers of its own layer or of the layers below it. The engine includes nothing but the standard library
-and the C library's few headers named in SYSTEM.
+and the system's few headers named in SYSTEM.
 
     check_layers.py ROOT      checks the tree at ROOT
     check_layers.py --self    shows on a scratch tree that an upward include is caught
@@ -25,9 +25,10 @@ TREES = ("src", "tests", "tools", "bench")
 INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
-# The C library's headers the engine may include, for what the standard library lacks: the
-# cores a thread may run on (its CPU affinity).
-SYSTEM = {"sched.h"}
+# The system's headers the engine may include, for what the standard library lacks: the
+# cores a thread may run on (the C library's CPU affinity) and NEON's bit count on 32-bit ARM
+# (the compiler's).
+SYSTEM = {"sched.h", "arm_neon.h"}
 
 
 def layer_of(root, path):
