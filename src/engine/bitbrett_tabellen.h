@@ -47,6 +47,19 @@ constexpr u64 bit(int a) {
     return u64{1} << a;
 }
 
+// The lowest square of m, 64 when m is empty. 32-bit ARM counts the trailing zeros of 32 bits
+// in two instructions (reversing the bits, counting the leading zeros) but the compiler calls
+// the library for 64; there the lower half, else the upper.
+IMMER_INLINE int niedrigstes(u64 m) {
+#if defined(__arm__)
+    const auto unten = static_cast<std::uint32_t>(m);
+    if (unten) return std::countr_zero(unten);
+    return 32 + std::countr_zero(static_cast<std::uint32_t>(m >> 32));
+#else
+    return std::countr_zero(m);
+#endif
+}
+
 struct tabellen_t {
     u64 nachbarn[64]{};           // the neighbour squares
     u64 bereich[64]{};            // the blast area: the square and its neighbours
@@ -130,6 +143,15 @@ IMMER_INLINE int anzahl(u64 m) {
 #endif
 }
 
+// The number of squares in m, a set that is most often empty: on 32-bit ARM, where a bit
+// count takes several instructions, an empty set is told apart first.
+IMMER_INLINE int anzahl_selten(u64 m) {
+#if defined(__arm__)
+    if (!m) return 0;
+#endif
+    return anzahl(m);
+}
+
 constexpr u64 zeile(int y) {
     return u64{0xFF} << (8 * y);
 }
@@ -160,7 +182,7 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
         summe += grundwert_start[f] * (anzahl(m & bb.figuren[0][f]) - anzahl(m & bb.figuren[1][f]));
 #else
     for (m &= bb.alle[0] | bb.alle[1]; m; m &= m - 1)
-        summe += wert_signiert(bb.code[std::countr_zero(m)]);
+        summe += wert_signiert(bb.code[niedrigstes(m)]);
 #endif
     return summe;
 }
@@ -168,7 +190,7 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
 // The blast areas of the kings on the squares of koenige.
 IMMER_INLINE u64 koenig_bereiche(u64 koenige) {
     u64 m = 0;
-    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[std::countr_zero(koenige)];
+    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[niedrigstes(koenige)];
     return m;
 }
 

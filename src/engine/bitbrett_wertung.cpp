@@ -79,17 +79,17 @@ struct seite_t {
     // Keeps a piece's terms: its value terms, its captures and what they depend on.
     IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
         u64 abh = r | mehr;
-        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[std::countr_zero(z)];
+        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[niedrigstes(z)];
         aufnahme->wert[a] = beitrag;
         aufnahme->schlag[a] = schlag;
         aufnahme->abh[a] = abh;
     }
 
     IMMER_INLINE int strafzahl(u64 schlag) const {
-        if (!mehrere) return anzahl(schlag & zone1);
+        if (!mehrere) return anzahl_selten(schlag & zone1);
         int n = 0;
         for (u64 k = fk; k; k &= k - 1)
-            n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
+            n += anzahl_selten(schlag & tab.bereich[niedrigstes(k)] & frei);
         return n;
     }
 
@@ -97,7 +97,7 @@ struct seite_t {
     IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
         int best = 0;
         for (; ziele; ziele &= ziele - 1) {
-            const int h = std::countr_zero(ziele);
+            const int h = niedrigstes(ziele);
             const u64 b = tab.bereich[h];
             int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
             if (!(b & bit(a))) g -= grundwert_start[f];
@@ -145,14 +145,14 @@ struct seite_t {
         strafen += strafzahl(links) + strafzahl(rechts);
         if (!ohne_nachbarn_bauern) {
             for (u64 r = p; r; r &= r - 1)
-                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[niedrigstes(r)] & eigen)];
         }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
         // The pawns with something to capture.
         const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
         for (u64 r = schlaeger; r; r &= r - 1) {
-            const int a = std::countr_zero(r);
+            const int a = niedrigstes(r);
             wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
         }
     }
@@ -161,53 +161,53 @@ struct seite_t {
         bauern();
         if (dran) {
             for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
             }
             for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a))
                     figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
             }
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
                 for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
-                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[std::countr_zero(p)] & eigen)];
+                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[niedrigstes(p)] & eigen)];
                 }
             }
             if (strafbar) {
                 // Only a piece that could reach one of those pieces on the empty board
                 // needs its reach.
                 for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = std::countr_zero(p);
+                    const int a = niedrigstes(p);
                     if (tab.laeufer_leer[a] & strafziele)
                         strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
                 }
                 for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = std::countr_zero(p);
+                    const int a = niedrigstes(p);
                     if (tab.turm_leer[a] & strafziele)
                         strafen += strafzahl(turm_reichweite(a, belegt) & feind);
                 }
                 for (u64 p = bb.figuren[c][3]; p; p &= p - 1)
-                    strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
+                    strafen += strafzahl(tab.springer[niedrigstes(p)] & feind);
             }
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
-            const int a = std::countr_zero(p);
+            const int a = niedrigstes(p);
             if (dran && aus_vorrat(a)) continue;
             const u64 n = tab.nachbarn[a];
             const int zusatz = 10 * anzahl(n & leer);
             int neben = 0;
             for (u64 s = n & feind; s; s &= s - 1)
-                neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+                neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -242,7 +242,7 @@ IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 bel
     const u64 n = tab.nachbarn[a];
     int neben = 0;
     for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
-        neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+        neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
     }
     return 10 * anzahl(n & ~belegt) - neben / 2;
 }
@@ -256,7 +256,7 @@ IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
 // The neighbour terms of the pieces of colour c on the squares of m.
 IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
     int n = 0;
-    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, std::countr_zero(m));
+    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, niedrigstes(m));
     return n;
 }
 
@@ -267,7 +267,7 @@ IMMER_INLINE seite_t seite_machen(const bitbrett_t& bb, int c, bool dran, u64 fr
     const u64 fk = bb.figuren[e][6];
     seite_t s{bb, c, dran, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
     s.mehrere = (fk & (fk - 1)) != 0;
-    if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+    if (fk && !s.mehrere) s.zone1 = tab.bereich[niedrigstes(fk)] & frei;
     return s;
 }
 
@@ -305,11 +305,10 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
             } else {
                 s.ohne_nachbarn_figuren = true;
                 u64 umgebung = geaendert;
-                for (u64 g = geaendert; g; g &= g - 1)
-                    umgebung |= tab.nachbarn[std::countr_zero(g)];
+                for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[niedrigstes(g)];
                 int vorher = 0;
                 for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1)
-                    vorher += vorrat->nachbarwert[std::countr_zero(m)];
+                    vorher += vorrat->nachbarwert[niedrigstes(m)];
                 s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
@@ -364,7 +363,7 @@ void GLIMMERWICK_NAME(kinder_vorbereiten)(const bitbrett_t& bb, farbname_t farbe
     k->eigen = bb.alle[c];
     k->nachbarn_eigen = 0;
     for (u64 m = bb.alle[c]; m; m &= m - 1) {
-        const int a = std::countr_zero(m);
+        const int a = niedrigstes(m);
         k->nachbarwert[a] = nachbarwert(bb, c, a);
         k->nachbarn_eigen += k->nachbarwert[a];
     }
@@ -419,15 +418,15 @@ void GLIMMERWICK_NAME(ruhig_vorbereiten)(const bitbrett_t& bb, farbname_t farbe,
         diag = ((q & ~datei(0)) << 7) | ((q & ~datei(7)) << 9);
     }
     u64 abh = vor | diag;
-    for (u64 t = diag & bb.alle[m]; t; t &= t - 1) abh |= tab.bereich[std::countr_zero(t)];
+    for (u64 t = diag & bb.alle[m]; t; t &= t - 1) abh |= tab.bereich[niedrigstes(t)];
     r->bauern_abh = abh;
     // Every other piece keeps its value less its neighbours, a king also its empty and enemy
     // neighbours; by square, the pieces whose other terms depend on it.
     for (u64& d : r->abhaengig) d = 0;
     for (u64 s = bb.alle[o] & ~p; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         r->ueber[q] = k.wert[q] - nachbarwert(bb, o, q);
-        for (u64 t = k.abh[q]; t; t &= t - 1) r->abhaengig[std::countr_zero(t)] |= bit(q);
+        for (u64 t = k.abh[q]; t; t &= t - 1) r->abhaengig[niedrigstes(t)] |= bit(q);
     }
     r->strafziele = mover.strafziele;
     r->gegner_zone = koenig_zone[o];
@@ -449,7 +448,7 @@ void GLIMMERWICK_NAME(ruhig_stueck)(const ruhig_basis_t& r, const bitbrett_t& bb
     if (f == 1) mehr -= bauer_zusatz(m, a, bb.alle[0] | bb.alle[1]);
     if (f == 6) mehr -= koenig_nicht_am_zug(bb, 1 - m, a, bb.alle[0] | bb.alle[1]);
     for (u64 s = tab.nachbarn[a] & eigen; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         const int fq = std::abs(bb.code[q]);
         const int mq = anzahl(tab.nachbarn[q] & eigen);
         mehr += tab.wert_nachbarn[fq][mq - 1] - tab.wert_nachbarn[fq][mq];
@@ -502,12 +501,12 @@ int GLIMMERWICK_NAME(ruhig_zug_hoechstens)(const ruhig_basis_t& r, const ruhig_s
     // every capture of the enemy's pieces that cost a penalty only now.
     int weniger = 0;
     const u64 getroffen = r.abhaengig[a] | r.abhaengig[b];
-    for (u64 s = getroffen; s; s &= s - 1) weniger += r.ueber[std::countr_zero(s)];
+    for (u64 s = getroffen; s; s &= s - 1) weniger += r.ueber[niedrigstes(s)];
     for (u64 s = getroffen & bb.figuren[o][6]; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         int neben = 0;
         for (u64 t = tab.nachbarn[q] & eigen_nach; t; t &= t - 1) {
-            const int h = std::countr_zero(t);
+            const int h = niedrigstes(t);
             neben += grundwert_start[h == b ? f : std::abs(bb.code[h])];
         }
         weniger -= 10 * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
@@ -522,7 +521,7 @@ int GLIMMERWICK_NAME(ruhig_zug_hoechstens)(const ruhig_basis_t& r, const ruhig_s
         const u64 laeufer = bb.figuren[m][2] | bb.figuren[m][5];
         const u64 tuerme = bb.figuren[m][4] | bb.figuren[m][5];
         for (u64 z = ziele & ~r.strafziele; z; z &= z - 1) {
-            const int t = std::countr_zero(z);
+            const int t = niedrigstes(z);
             neu += anzahl(laeufer_reichweite(t, belegt_nach) & laeufer) +
                    anzahl(turm_reichweite(t, belegt_nach) & tuerme) +
                    anzahl(tab.springer[t] & bb.figuren[m][3]) +
@@ -568,7 +567,7 @@ int GLIMMERWICK_NAME(ruhig_hoechstens)(const bitbrett_t& bb, farbname_t farbe) {
     // for each capture of the mover's that could cost a penalty, one more piece of up to
     // nine targets counted for the moved one.
     int tief = 0;
-    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
+    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, niedrigstes(p));
     const u64 feind_bauern = bb.figuren[o][1];
     const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
     tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) +
@@ -579,15 +578,15 @@ int GLIMMERWICK_NAME(ruhig_hoechstens)(const bitbrett_t& bb, farbname_t farbe) {
         return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
         int neben = grundwert_start[dame_code];
-        for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
-            neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+        for (u64 s = tab.nachbarn[niedrigstes(k)] & bb.alle[m]; s; s &= s - 1) {
+            neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
         }
         tief -= neben / 2 + 1;
     }
     const u64 ziele = koenig_bereiche(koenige) & bb.alle[o];
     int schlaege = 9;
     for (u64 p = bb.alle[m]; p; p &= p - 1) {
-        const int a = std::countr_zero(p);
+        const int a = niedrigstes(p);
         schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
     }
     tief -= malus_schach_und_dran * schlaege * anzahl(koenige);
