@@ -143,6 +143,21 @@ IMMER_INLINE int anzahl(u64 m) {
 #endif
 }
 
+// Calls tu(a) for every square a of m, lowest first. On 32-bit ARM a 64-bit set's step to
+// its next square takes four instructions and its lowest square a branch, so each half is
+// walked on its own, in 32 bits.
+// The body given is always inlined, as IMMER_INLINE functions are: felder(m, JEDES(a) {...}).
+#define JEDES(a) [&](int a) __attribute__((always_inline))
+template <class F>
+IMMER_INLINE void felder(u64 m, F&& tu) {
+#if defined(__arm__)
+    for (auto x = static_cast<std::uint32_t>(m); x; x &= x - 1) tu(std::countr_zero(x));
+    for (auto x = static_cast<std::uint32_t>(m >> 32); x; x &= x - 1) tu(32 + std::countr_zero(x));
+#else
+    for (; m; m &= m - 1) tu(std::countr_zero(m));
+#endif
+}
+
 // The number of squares in m, a set that is most often empty: on 32-bit ARM, where a bit
 // count takes several instructions, an empty set is told apart first.
 IMMER_INLINE int anzahl_selten(u64 m) {
@@ -181,8 +196,7 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
     for (int f = 1; f <= 6; f++)
         summe += grundwert_start[f] * (anzahl(m & bb.figuren[0][f]) - anzahl(m & bb.figuren[1][f]));
 #else
-    for (m &= bb.alle[0] | bb.alle[1]; m; m &= m - 1)
-        summe += wert_signiert(bb.code[niedrigstes(m)]);
+    felder(m & (bb.alle[0] | bb.alle[1]), JEDES(a) { summe += wert_signiert(bb.code[a]); });
 #endif
     return summe;
 }

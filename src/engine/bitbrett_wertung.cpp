@@ -79,7 +79,7 @@ struct seite_t {
     // Keeps a piece's terms: its value terms, its captures and what they depend on.
     IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
         u64 abh = r | mehr;
-        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[niedrigstes(z)];
+        felder(schlag, JEDES(z) { abh |= tab.bereich[z]; });
         aufnahme->wert[a] = beitrag;
         aufnahme->schlag[a] = schlag;
         aufnahme->abh[a] = abh;
@@ -96,13 +96,12 @@ struct seite_t {
     // The best gain of the captures on the targets for a piece of magnitude f on square a.
     IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
         int best = 0;
-        for (; ziele; ziele &= ziele - 1) {
-            const int h = niedrigstes(ziele);
+        felder(ziele, JEDES(h) {
             const u64 b = tab.bereich[h];
             int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
             if (!(b & bit(a))) g -= grundwert_start[f];
             if (g > best) best = g;
-        }
+        });
         return best;
     }
 
@@ -144,60 +143,55 @@ struct seite_t {
         rechts &= feind;
         strafen += strafzahl(links) + strafzahl(rechts);
         if (!ohne_nachbarn_bauern) {
-            for (u64 r = p; r; r &= r - 1)
-                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[niedrigstes(r)] & eigen)];
+            felder(p, JEDES(a) {
+                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)];
+            });
         }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
         // The pawns with something to capture.
         const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
-        for (u64 r = schlaeger; r; r &= r - 1) {
-            const int a = niedrigstes(r);
+        felder(schlaeger, JEDES(a) {
             wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
-        }
+        });
     }
 
     IMMER_INLINE void rechnen() {
         bauern();
         if (dran) {
-            for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
-                const int a = niedrigstes(p);
+            felder(bb.figuren[c][2], JEDES(a) {
                 if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
-            }
-            for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
-                const int a = niedrigstes(p);
+            });
+            felder(bb.figuren[c][3], JEDES(a) {
                 if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
-            }
-            for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
-                const int a = niedrigstes(p);
+            });
+            felder(bb.figuren[c][4], JEDES(a) {
                 if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
-            }
-            for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
-                const int a = niedrigstes(p);
+            });
+            felder(bb.figuren[c][5], JEDES(a) {
                 if (!aus_vorrat(a))
                     figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
-            }
+            });
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
-                for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
-                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[niedrigstes(p)] & eigen)];
-                }
+                felder(bb.figuren[c][f], JEDES(a) {
+                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
+                });
             }
             if (strafbar) {
                 // Only a piece that could reach one of those pieces on the empty board
                 // needs its reach.
-                for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = niedrigstes(p);
+                felder(bb.figuren[c][2] | bb.figuren[c][5], JEDES(a) {
                     if (tab.laeufer_leer[a] & strafziele)
                         strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
-                }
-                for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = niedrigstes(p);
+                });
+                felder(bb.figuren[c][4] | bb.figuren[c][5], JEDES(a) {
                     if (tab.turm_leer[a] & strafziele)
                         strafen += strafzahl(turm_reichweite(a, belegt) & feind);
-                }
-                for (u64 p = bb.figuren[c][3]; p; p &= p - 1)
-                    strafen += strafzahl(tab.springer[niedrigstes(p)] & feind);
+                });
+                felder(bb.figuren[c][3], JEDES(a) {
+                    strafen += strafzahl(tab.springer[a] & feind);
+                });
             }
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
@@ -206,8 +200,7 @@ struct seite_t {
             const u64 n = tab.nachbarn[a];
             const int zusatz = 10 * anzahl(n & leer);
             int neben = 0;
-            for (u64 s = n & feind; s; s &= s - 1)
-                neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
+            felder(n & feind, JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -241,9 +234,7 @@ IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
 IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
     const u64 n = tab.nachbarn[a];
     int neben = 0;
-    for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
-        neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
-    }
+    felder(n & bb.alle[e], JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
     return 10 * anzahl(n & ~belegt) - neben / 2;
 }
 
@@ -256,7 +247,7 @@ IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
 // The neighbour terms of the pieces of colour c on the squares of m.
 IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
     int n = 0;
-    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, niedrigstes(m));
+    felder(m & bb.alle[c], JEDES(a) { n += nachbarwert(bb, c, a); });
     return n;
 }
 
@@ -307,8 +298,7 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
                 u64 umgebung = geaendert;
                 for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[niedrigstes(g)];
                 int vorher = 0;
-                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1)
-                    vorher += vorrat->nachbarwert[niedrigstes(m)];
+                felder(umgebung & vorrat->eigen, JEDES(a) { vorher += vorrat->nachbarwert[a]; });
                 s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
@@ -362,11 +352,10 @@ void GLIMMERWICK_NAME(kinder_vorbereiten)(const bitbrett_t& bb, farbname_t farbe
     k->belegt = bb.alle[0] | bb.alle[1];
     k->eigen = bb.alle[c];
     k->nachbarn_eigen = 0;
-    for (u64 m = bb.alle[c]; m; m &= m - 1) {
-        const int a = niedrigstes(m);
+    felder(bb.alle[c], JEDES(a) {
         k->nachbarwert[a] = nachbarwert(bb, c, a);
         k->nachbarn_eigen += k->nachbarwert[a];
-    }
+    });
     k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
     aufnehmen_rechnen(-farbe, bb, k);
 }
