@@ -159,19 +159,23 @@ struct seite_t {
     IMMER_INLINE void rechnen() {
         bauern();
         if (dran) {
-            felder(bb.figuren[c][2], JEDES(a) {
+            for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
-            });
-            felder(bb.figuren[c][3], JEDES(a) {
+            }
+            for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
-            });
-            felder(bb.figuren[c][4], JEDES(a) {
+            }
+            for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
-            });
-            felder(bb.figuren[c][5], JEDES(a) {
+            }
+            for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a))
                     figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
-            });
+            }
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
                 felder(bb.figuren[c][f], JEDES(a) {
