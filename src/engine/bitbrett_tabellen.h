@@ -143,10 +143,10 @@ IMMER_INLINE int anzahl(u64 m) {
 #endif
 }
 
-// Calls tu(a) for every square a of m, lowest first. On 32-bit ARM a 64-bit set's step to
-// its next square takes four instructions and its lowest square a branch, so each half is
-// walked on its own, in 32 bits.
-// The body given is always inlined, as IMMER_INLINE functions are: felder(m, JEDES(a) {...}).
+// Calls tu(a) for every square a of m, lowest first: felder(m, JEDES(a) { ... }), the body
+// always inlined, as IMMER_INLINE functions are. On 32-bit ARM a 64-bit set's step to its next
+// square takes four instructions and its lowest square a branch, so each half is walked on its
+// own, in 32 bits.
 #define JEDES(a) [&](int a) __attribute__((always_inline))
 template <class F>
 IMMER_INLINE void felder(u64 m, F&& tu) {
