@@ -178,9 +178,13 @@ struct seite_t {
             }
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
+                // Summed apart: the compiler keeps the sum in a register then.
+                const int* const werte = tab.wert_nachbarn[f];
+                int summe = 0;
                 felder(bb.figuren[c][f], JEDES(a) {
-                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[a] & eigen)];
+                    summe += werte[anzahl(tab.nachbarn[a] & eigen)];
                 });
+                wert += summe;
             }
             if (strafbar) {
                 // Only a piece that could reach one of those pieces on the empty board
