@@ -35,7 +35,7 @@ IMMER_INLINE u64 strahl_bis(int d, int a, u64 belegt, int* erstes) {
         *erstes = -1;
         return r;
     }
-    const int e = tab.aufsteigend[d] ? std::countr_zero(b) : 63 - std::countl_zero(b);
+    const int e = tab.aufsteigend[d] ? niedrigstes(b) : 63 - std::countl_zero(b);
     *erstes = e;
     return r & ~tab.strahl[d][e];
 }
@@ -57,8 +57,7 @@ void bitbrett_anwenden(bitbrett_t* bb, const zug_t* zug_p) {
     if (bb->code[t] != 0) {
         // A capture: the capturing piece and the blast area of the target go.
         const u64 weg = tab.bereich[t] | bit(o);
-        for (u64 s = weg & (bb->alle[0] | bb->alle[1]); s; s &= s - 1)
-            bb->code[std::countr_zero(s)] = 0;
+        for (u64 s = weg & (bb->alle[0] | bb->alle[1]); s; s &= s - 1) bb->code[niedrigstes(s)] = 0;
         for (int c = 0; c < 2; c++) {
             bb->alle[c] &= ~weg;
             for (int f = 1; f <= 6; f++) bb->figuren[c][f] &= ~weg;
@@ -95,7 +94,7 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
     const u64 feind = bb.alle[1 - c];
     zug_t* z = zuege;
     for (u64 p = bb.alle[c]; p; p &= p - 1) {
-        const int a = std::countr_zero(p);
+        const int a = niedrigstes(p);
         const int x = a & 7, y = a >> 3;
         const int code = bb.code[a];
         const int f = code > 0 ? code : -code;
@@ -135,8 +134,7 @@ int zuege_erzeugen_schnell(const bitbrett_t& bb, farbname_t farbe, zug_t* zuege)
                 u64 ruhig = strahl_bis(d, a, belegt, &erstes) & ~belegt;
                 // Outwards from the piece: up the indices or down them.
                 if (tab.aufsteigend[d]) {
-                    for (; ruhig; ruhig &= ruhig - 1)
-                        zug_setzen(z++, x, y, std::countr_zero(ruhig));
+                    for (; ruhig; ruhig &= ruhig - 1) zug_setzen(z++, x, y, niedrigstes(ruhig));
                 } else {
                     for (; ruhig; ruhig &= ~(u64{1} << (63 - std::countl_zero(ruhig)))) {
                         zug_setzen(z++, x, y, 63 - std::countl_zero(ruhig));
@@ -175,13 +173,13 @@ int zuege_zaehlen_schnell(const bitbrett_t& bb, farbname_t farbe) {
     // each ray; the own ones are no targets.
     const u64 belegt = ~leer;
     for (u64 m = bb.figuren[c][2] | bb.figuren[c][5]; m; m &= m - 1)
-        n += anzahl(laeufer_reichweite(std::countr_zero(m), belegt) & ~eigen);
+        n += anzahl(laeufer_reichweite(niedrigstes(m), belegt) & ~eigen);
     for (u64 m = bb.figuren[c][4] | bb.figuren[c][5]; m; m &= m - 1)
-        n += anzahl(turm_reichweite(std::countr_zero(m), belegt) & ~eigen);
+        n += anzahl(turm_reichweite(niedrigstes(m), belegt) & ~eigen);
     for (u64 m = bb.figuren[c][3]; m; m &= m - 1)
-        n += anzahl(tab.springer[std::countr_zero(m)] & ~eigen);
+        n += anzahl(tab.springer[niedrigstes(m)] & ~eigen);
     for (u64 m = bb.figuren[c][6]; m; m &= m - 1) {
-        const int a = std::countr_zero(m);
+        const int a = niedrigstes(m);
         n += anzahl(tab.nachbarn[a] & ~eigen);
         if (a == koenig_start(c)) n += rochade_frei(bb, c, false) + rochade_frei(bb, c, true);
     }

@@ -7,6 +7,9 @@
 
 #include <bit>
 #include <cstdint>
+#if defined(__arm__) && defined(__ARM_NEON)
+#include <arm_neon.h>
+#endif
 
 #include "bitbrett.h"
 #include "fixed_tables.h"
@@ -28,8 +31,33 @@ using u64 = std::uint64_t;
 #define GLIMMERWICK_BITZAEHLEN
 #endif
 
+// On 32-bit ARM, whose baseline lacks NEON, the evaluation is built twice: once with NEON's
+// bit count (GLIMMERWICK_NEON_BAU, -mfpu=neon) and once without, each under names of its
+// own; bitbrett_wahl.cpp gives the plain names to the one the processor can run, chosen by
+// the loader. Elsewhere a function has its plain name.
+#if defined(GLIMMERWICK_NEON_BAU)
+#define GLIMMERWICK_NAME(name) name##_neon
+#elif defined(GLIMMERWICK_NEON_WAHL)
+#define GLIMMERWICK_NAME(name) name##_einfach
+#else
+#define GLIMMERWICK_NAME(name) name
+#endif
+
 constexpr u64 bit(int a) {
     return u64{1} << a;
+}
+
+// The lowest square of m, 64 when m is empty. 32-bit ARM counts the trailing zeros of 32 bits
+// in two instructions (reversing the bits, counting the leading zeros) but the compiler calls
+// the library for 64; there the lower half, else the upper.
+IMMER_INLINE int niedrigstes(u64 m) {
+#if defined(__arm__)
+    const auto unten = static_cast<std::uint32_t>(m);
+    if (unten) return std::countr_zero(unten);
+    return 32 + std::countr_zero(static_cast<std::uint32_t>(m >> 32));
+#else
+    return std::countr_zero(m);
+#endif
 }
 
 struct tabellen_t {
@@ -91,8 +119,52 @@ IMMER_INLINE u64 turm_reichweite(int a, u64 belegt) {
            (gleiter.datei[a / 8][datei_index(a, belegt)] << (a % 8));
 }
 
+// The number of squares in m. Where the compiler has no bit-count instruction for 64 bits
+// (32-bit ARM, whose library call costs a call, a jump through the linkage table and the
+// same steps): with NEON, its count of each byte's bits, added up pairwise; without, the
+// same sum of bits in place: pairs, then nibbles, then bytes of the two halves, added up by
+// one multiplication.
 IMMER_INLINE int anzahl(u64 m) {
+#if defined(__arm__) && defined(__ARM_NEON)
+    const uint8x8_t bytes = vcnt_u8(vcreate_u8(m));
+    return static_cast<int>(vget_lane_u64(vpaddl_u32(vpaddl_u16(vpaddl_u8(bytes))), 0));
+#elif defined(__arm__)
+    auto paare = [](std::uint32_t x) {
+        x -= (x >> 1) & 0x55555555u;
+        return (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    };
+    // Each nibble of the two halves' sum holds at most 8.
+    std::uint32_t x =
+        paare(static_cast<std::uint32_t>(m)) + paare(static_cast<std::uint32_t>(m >> 32));
+    x = (x & 0x0F0F0F0Fu) + ((x >> 4) & 0x0F0F0F0Fu);
+    return static_cast<int>((x * 0x01010101u) >> 24);
+#else
     return std::popcount(m);
+#endif
+}
+
+// Calls tu(a) for every square a of m, lowest first: felder(m, JEDES(a) { ... }), the body
+// always inlined, as IMMER_INLINE functions are. On 32-bit ARM a 64-bit set's step to its next
+// square takes four instructions and its lowest square a branch, so each half is walked on its
+// own, in 32 bits.
+#define JEDES(a) [&](int a) __attribute__((always_inline))
+template <class F>
+IMMER_INLINE void felder(u64 m, F&& tu) {
+#if defined(__arm__)
+    for (auto x = static_cast<std::uint32_t>(m); x; x &= x - 1) tu(std::countr_zero(x));
+    for (auto x = static_cast<std::uint32_t>(m >> 32); x; x &= x - 1) tu(32 + std::countr_zero(x));
+#else
+    for (; m; m &= m - 1) tu(std::countr_zero(m));
+#endif
+}
+
+// The number of squares in m, a set that is most often empty: on 32-bit ARM, where a bit
+// count takes several instructions, an empty set is told apart first.
+IMMER_INLINE int anzahl_selten(u64 m) {
+#if defined(__arm__)
+    if (!m) return 0;
+#endif
+    return anzahl(m);
 }
 
 constexpr u64 zeile(int y) {
@@ -124,8 +196,7 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
     for (int f = 1; f <= 6; f++)
         summe += grundwert_start[f] * (anzahl(m & bb.figuren[0][f]) - anzahl(m & bb.figuren[1][f]));
 #else
-    for (m &= bb.alle[0] | bb.alle[1]; m; m &= m - 1)
-        summe += wert_signiert(bb.code[std::countr_zero(m)]);
+    felder(m & (bb.alle[0] | bb.alle[1]), JEDES(a) { summe += wert_signiert(bb.code[a]); });
 #endif
     return summe;
 }
@@ -133,7 +204,7 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
 // The blast areas of the kings on the squares of koenige.
 IMMER_INLINE u64 koenig_bereiche(u64 koenige) {
     u64 m = 0;
-    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[std::countr_zero(koenige)];
+    for (; koenige; koenige &= koenige - 1) m |= tab.bereich[niedrigstes(koenige)];
     return m;
 }
 

@@ -89,30 +89,29 @@ struct seite_t {
     // Keeps a piece's terms: its value terms, its captures and what they depend on.
     IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
         u64 abh = r | mehr;
-        for (u64 z = schlag; z; z &= z - 1) abh |= tab.bereich[std::countr_zero(z)];
+        felder(schlag, JEDES(z) { abh |= tab.bereich[z]; });
         aufnahme->wert[a] = beitrag;
         aufnahme->schlag[a] = schlag;
         aufnahme->abh[a] = abh;
     }
 
     IMMER_INLINE int strafzahl(u64 schlag) const {
-        if (!mehrere) return anzahl(schlag & zone1);
+        if (!mehrere) return anzahl_selten(schlag & zone1);
         int n = 0;
         for (u64 k = fk; k; k &= k - 1)
-            n += anzahl(schlag & tab.bereich[std::countr_zero(k)] & frei);
+            n += anzahl_selten(schlag & tab.bereich[niedrigstes(k)] & frei);
         return n;
     }
 
     // The best gain of the captures on the targets for a piece of magnitude f on square a.
     IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
         int best = 0;
-        for (; ziele; ziele &= ziele - 1) {
-            const int h = std::countr_zero(ziele);
+        felder(ziele, JEDES(h) {
             const u64 b = tab.bereich[h];
             int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
             if (!(b & bit(a))) g -= grundwert_start[f];
             if (g > best) best = g;
-        }
+        });
         return best;
     }
 
@@ -155,70 +154,72 @@ struct seite_t {
         rechts &= feind;
         strafen += strafzahl(links) + strafzahl(rechts);
         if (!ohne_nachbarn_bauern) {
-            for (u64 r = p; r; r &= r - 1)
-                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[std::countr_zero(r)] & eigen)];
+            felder(p, JEDES(a) {
+                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)];
+            });
         }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
         // The pawns with something to capture.
         const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
-        for (u64 r = schlaeger; r; r &= r - 1) {
-            const int a = std::countr_zero(r);
+        felder(schlaeger, JEDES(a) {
             wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
-        }
+        });
     }
 
     IMMER_INLINE void rechnen() {
         bauern();
         if (dran) {
             for (u64 p = bb.figuren[c][2]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 2, laeufer_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][3]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 3, tab.springer[a]);
             }
             for (u64 p = bb.figuren[c][4]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a)) figur(a, 4, turm_reichweite(a, belegt));
             }
             for (u64 p = bb.figuren[c][5]; p; p &= p - 1) {
-                const int a = std::countr_zero(p);
+                const int a = niedrigstes(p);
                 if (!aus_vorrat(a))
                     figur(a, 5, laeufer_reichweite(a, belegt) | turm_reichweite(a, belegt));
             }
         } else {
             for (int f = ohne_nachbarn_figuren ? 6 : 2; f <= 5; f++) {
-                for (u64 p = bb.figuren[c][f]; p; p &= p - 1) {
-                    wert += tab.wert_nachbarn[f][anzahl(tab.nachbarn[std::countr_zero(p)] & eigen)];
-                }
+                // Summed apart: the compiler keeps the sum in a register then.
+                const int* const werte = tab.wert_nachbarn[f];
+                int summe = 0;
+                felder(bb.figuren[c][f], JEDES(a) {
+                    summe += werte[anzahl(tab.nachbarn[a] & eigen)];
+                });
+                wert += summe;
             }
             if (strafbar) {
                 // Only a piece that could reach one of those pieces on the empty board
                 // needs its reach.
-                for (u64 p = bb.figuren[c][2] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = std::countr_zero(p);
+                felder(bb.figuren[c][2] | bb.figuren[c][5], JEDES(a) {
                     if (tab.laeufer_leer[a] & strafziele)
                         strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
-                }
-                for (u64 p = bb.figuren[c][4] | bb.figuren[c][5]; p; p &= p - 1) {
-                    const int a = std::countr_zero(p);
+                });
+                felder(bb.figuren[c][4] | bb.figuren[c][5], JEDES(a) {
                     if (tab.turm_leer[a] & strafziele)
                         strafen += strafzahl(turm_reichweite(a, belegt) & feind);
-                }
-                for (u64 p = bb.figuren[c][3]; p; p &= p - 1)
-                    strafen += strafzahl(tab.springer[std::countr_zero(p)] & feind);
+                });
+                felder(bb.figuren[c][3], JEDES(a) {
+                    strafen += strafzahl(tab.springer[a] & feind);
+                });
             }
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
-            const int a = std::countr_zero(p);
+            const int a = niedrigstes(p);
             if (dran && aus_vorrat(a)) continue;
             const u64 n = tab.nachbarn[a];
             const int zusatz = koenig_leeres_nachbarfeld * anzahl(n & leer);
             int neben = 0;
-            for (u64 s = n & feind; s; s &= s - 1)
-                neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+            felder(n & feind, JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -253,9 +254,7 @@ IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
 IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
     const u64 n = tab.nachbarn[a];
     int neben = 0;
-    for (u64 s = n & bb.alle[e]; s; s &= s - 1) {
-        neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
-    }
+    felder(n & bb.alle[e], JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
     return koenig_leeres_nachbarfeld * anzahl(n & ~belegt) - neben / 2;
 }
 
@@ -268,7 +267,7 @@ IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
 // The neighbour terms of the pieces of colour c on the squares of m.
 IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
     int n = 0;
-    for (m &= bb.alle[c]; m; m &= m - 1) n += nachbarwert(bb, c, std::countr_zero(m));
+    felder(m & bb.alle[c], JEDES(a) { n += nachbarwert(bb, c, a); });
     return n;
 }
 
@@ -279,7 +278,7 @@ IMMER_INLINE seite_t seite_machen(const bitbrett_t& bb, int c, bool dran, u64 fr
     const u64 fk = bb.figuren[e][6];
     seite_t s{bb, c, dran, bb.alle[c], bb.alle[e], ~belegt, belegt, frei, fk, 0, false, false, 0};
     s.mehrere = (fk & (fk - 1)) != 0;
-    if (fk && !s.mehrere) s.zone1 = tab.bereich[std::countr_zero(fk)] & frei;
+    if (fk && !s.mehrere) s.zone1 = tab.bereich[niedrigstes(fk)] & frei;
     return s;
 }
 
@@ -317,11 +316,9 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
             } else {
                 s.ohne_nachbarn_figuren = true;
                 u64 umgebung = geaendert;
-                for (u64 g = geaendert; g; g &= g - 1)
-                    umgebung |= tab.nachbarn[std::countr_zero(g)];
+                for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[niedrigstes(g)];
                 int vorher = 0;
-                for (u64 m = umgebung & vorrat->eigen; m; m &= m - 1)
-                    vorher += vorrat->nachbarwert[std::countr_zero(m)];
+                felder(umgebung & vorrat->eigen, JEDES(a) { vorher += vorrat->nachbarwert[a]; });
                 s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
@@ -363,36 +360,37 @@ u64 angriff_leer(int c, int f, int a) {
 }  // namespace
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_schnell(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
-                    int* punkte_schwarz_p) {
+void GLIMMERWICK_NAME(punkte_schnell)(farbname_t farbe, const bitbrett_t& bb, int* punkte_weiss_p,
+                                      int* punkte_schwarz_p) {
     punkte_rechnen(farbe, bb, nullptr, 0, punkte_weiss_p, punkte_schwarz_p);
 }
 
 GLIMMERWICK_BITZAEHLEN
-void kinder_vorbereiten(const bitbrett_t& bb, farbname_t farbe, kinder_wertung_t* k) {
+void GLIMMERWICK_NAME(kinder_vorbereiten)(const bitbrett_t& bb, farbname_t farbe,
+                                          kinder_wertung_t* k) {
     const int c = farbe == weiss ? 0 : 1;
     k->belegt = bb.alle[0] | bb.alle[1];
     k->eigen = bb.alle[c];
     k->nachbarn_eigen = 0;
-    for (u64 m = bb.alle[c]; m; m &= m - 1) {
-        const int a = std::countr_zero(m);
+    felder(bb.alle[c], JEDES(a) {
         k->nachbarwert[a] = nachbarwert(bb, c, a);
         k->nachbarn_eigen += k->nachbarwert[a];
-    }
+    });
     k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
     aufnehmen_rechnen(-farbe, bb, k);
 }
 
 GLIMMERWICK_BITZAEHLEN
-void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& kind,
-                 int* punkte_weiss_p, int* punkte_schwarz_p) {
+void GLIMMERWICK_NAME(punkte_kind)(const kinder_wertung_t& k, farbname_t farbe,
+                                   const bitbrett_t& kind, int* punkte_weiss_p,
+                                   int* punkte_schwarz_p) {
     punkte_rechnen(-farbe, kind, &k, k.belegt ^ (kind.alle[0] | kind.alle[1]), punkte_weiss_p,
                    punkte_schwarz_p);
 }
 
 GLIMMERWICK_BITZAEHLEN
-void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wertung_t& k,
-                       ruhig_basis_t* r) {
+void GLIMMERWICK_NAME(ruhig_vorbereiten)(const bitbrett_t& bb, farbname_t farbe,
+                                         const kinder_wertung_t& k, ruhig_basis_t* r) {
     const int m = farbe == weiss ? 0 : 1;  // the mover
     const int o = 1 - m;
     r->gueltig = bb.figuren[0][6] && bb.figuren[1][6];
@@ -429,15 +427,15 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
         diag = ((q & ~datei(0)) << 7) | ((q & ~datei(7)) << 9);
     }
     u64 abh = vor | diag;
-    for (u64 t = diag & bb.alle[m]; t; t &= t - 1) abh |= tab.bereich[std::countr_zero(t)];
+    for (u64 t = diag & bb.alle[m]; t; t &= t - 1) abh |= tab.bereich[niedrigstes(t)];
     r->bauern_abh = abh;
     // Every other piece keeps its value less its neighbours, a king also its empty and enemy
     // neighbours; by square, the pieces whose other terms depend on it.
     for (u64& d : r->abhaengig) d = 0;
     for (u64 s = bb.alle[o] & ~p; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         r->ueber[q] = k.wert[q] - nachbarwert(bb, o, q);
-        for (u64 t = k.abh[q]; t; t &= t - 1) r->abhaengig[std::countr_zero(t)] |= bit(q);
+        for (u64 t = k.abh[q]; t; t &= t - 1) r->abhaengig[niedrigstes(t)] |= bit(q);
     }
     r->strafziele = mover.strafziele;
     r->gegner_zone = koenig_zone[o];
@@ -445,8 +443,8 @@ void ruhig_vorbereiten(const bitbrett_t& bb, farbname_t farbe, const kinder_wert
 }
 
 GLIMMERWICK_BITZAEHLEN
-void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe, int a,
-                  ruhig_stueck_t* st) {
+void GLIMMERWICK_NAME(ruhig_stueck)(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe,
+                                    int a, ruhig_stueck_t* st) {
     const int m = farbe == weiss ? 0 : 1;
     const int f = std::abs(bb.code[a]);
     const u64 eigen = bb.alle[m];
@@ -459,7 +457,7 @@ void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe
     if (f == 1) mehr -= bauer_zusatz(m, a, bb.alle[0] | bb.alle[1]);
     if (f == 6) mehr -= koenig_nicht_am_zug(bb, 1 - m, a, bb.alle[0] | bb.alle[1]);
     for (u64 s = tab.nachbarn[a] & eigen; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         const int fq = std::abs(bb.code[q]);
         const int mq = anzahl(tab.nachbarn[q] & eigen);
         mehr += tab.wert_nachbarn[fq][mq - 1] - tab.wert_nachbarn[fq][mq];
@@ -484,8 +482,9 @@ void ruhig_stueck(const ruhig_basis_t& r, const bitbrett_t& bb, farbname_t farbe
 }
 
 GLIMMERWICK_BITZAEHLEN
-int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const bitbrett_t& bb,
-                         farbname_t farbe, const zug_t& zug) {
+int GLIMMERWICK_NAME(ruhig_zug_hoechstens)(const ruhig_basis_t& r, const ruhig_stueck_t& st,
+                                           const bitbrett_t& bb, farbname_t farbe,
+                                           const zug_t& zug) {
     const int m = farbe == weiss ? 0 : 1;
     const int o = 1 - m;
     const int a = st.von;
@@ -511,12 +510,12 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
     // every capture of the enemy's pieces that cost a penalty only now.
     int weniger = 0;
     const u64 getroffen = r.abhaengig[a] | r.abhaengig[b];
-    for (u64 s = getroffen; s; s &= s - 1) weniger += r.ueber[std::countr_zero(s)];
+    for (u64 s = getroffen; s; s &= s - 1) weniger += r.ueber[niedrigstes(s)];
     for (u64 s = getroffen & bb.figuren[o][6]; s; s &= s - 1) {
-        const int q = std::countr_zero(s);
+        const int q = niedrigstes(s);
         int neben = 0;
         for (u64 t = tab.nachbarn[q] & eigen_nach; t; t &= t - 1) {
-            const int h = std::countr_zero(t);
+            const int h = niedrigstes(t);
             neben += grundwert_start[h == b ? f : std::abs(bb.code[h])];
         }
         weniger -= koenig_leeres_nachbarfeld * anzahl(tab.nachbarn[q] & ~belegt_nach) - neben / 2;
@@ -531,7 +530,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
         const u64 laeufer = bb.figuren[m][2] | bb.figuren[m][5];
         const u64 tuerme = bb.figuren[m][4] | bb.figuren[m][5];
         for (u64 z = ziele & ~r.strafziele; z; z &= z - 1) {
-            const int t = std::countr_zero(z);
+            const int t = niedrigstes(z);
             neu += anzahl(laeufer_reichweite(t, belegt_nach) & laeufer) +
                    anzahl(turm_reichweite(t, belegt_nach) & tuerme) +
                    anzahl(tab.springer[t] & bb.figuren[m][3]) +
@@ -554,7 +553,7 @@ int ruhig_zug_hoechstens(const ruhig_basis_t& r, const ruhig_stueck_t& st, const
 }
 
 GLIMMERWICK_BITZAEHLEN
-int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
+int GLIMMERWICK_NAME(ruhig_hoechstens)(const bitbrett_t& bb, farbname_t farbe) {
     const int m = farbe == weiss ? 0 : 1;
     const int o = 1 - m;
     const u64 belegt = bb.alle[0] | bb.alle[1];
@@ -578,7 +577,7 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
     // arriving, and 50 for each capture of the mover's that could cost a penalty, one more
     // piece of up to nine targets counted for the moved one.
     int tief = 0;
-    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, std::countr_zero(p));
+    for (u64 p = bb.alle[o]; p; p &= p - 1) tief += nachbarwert(bb, o, niedrigstes(p));
     const u64 feind_bauern = bb.figuren[o][1];
     const u64 feind_vorletzte = zeile(o == 0 ? 1 : 6);
     tief += bauern_zusatz_fern(o, feind_bauern & ~feind_vorletzte) +
@@ -589,15 +588,15 @@ int ruhig_hoechstens(const bitbrett_t& bb, farbname_t farbe) {
         return std::numeric_limits<int>::max();  // the enemy's missing king: no bound worth having
     for (u64 k = koenige; k; k &= k - 1) {
         int neben = grundwert_start[dame_code];
-        for (u64 s = tab.nachbarn[std::countr_zero(k)] & bb.alle[m]; s; s &= s - 1) {
-            neben += grundwert_start[std::abs(bb.code[std::countr_zero(s)])];
+        for (u64 s = tab.nachbarn[niedrigstes(k)] & bb.alle[m]; s; s &= s - 1) {
+            neben += grundwert_start[std::abs(bb.code[niedrigstes(s)])];
         }
         tief -= neben / 2 + 1;
     }
     const u64 ziele = koenig_bereiche(koenige) & bb.alle[o];
     int schlaege = 9;
     for (u64 p = bb.alle[m]; p; p &= p - 1) {
-        const int a = std::countr_zero(p);
+        const int a = niedrigstes(p);
         schlaege += anzahl(angriff_leer(m, std::abs(bb.code[a]), a) & ziele);
     }
     tief -= malus_schach_und_dran * schlaege * anzahl(koenige);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "bitbrett.h"
+#include "cores.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ std::uint64_t perft_parallel(const brett_t* brett_p, farbname_t farbe, int tiefe
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
     if (!beide_koenige(bb)) return 1;
-    if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (threads <= 0) threads = kerne_verfuegbar();
     threads = std::min(threads, 256);
     const auto start = std::chrono::steady_clock::now();
 

@@ -37,6 +37,7 @@
 #include <thread>
 
 #include "bitbrett.h"
+#include "cores.h"
 #include "eval.h"
 #include "movegen.h"
 #include "scores.h"
@@ -554,8 +555,7 @@ int vorsortieren(const int* punkte_liste, int* index_liste, int nr) {
 
 int such_threads_wirksam() {
     if (such_threads > 0) return std::min(such_threads, such_threads_max);
-    const unsigned kerne = std::thread::hardware_concurrency();
-    return kerne == 0 ? 1 : static_cast<int>(std::min<unsigned>(kerne, such_threads_max));
+    return std::min(kerne_verfuegbar(), such_threads_max);
 }
 
 void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,

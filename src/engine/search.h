@@ -11,9 +11,10 @@
 #include "hooks.h"
 #include "types.h"
 
-// Threads that search the root's moves: 0 (the default) uses one per core of the machine,
-// 1 searches on the calling thread alone. The node count is exact with one thread; with
-// more, every thread counts its own evaluations and the counts are added when it is done.
+// Threads that search the root's moves: 0 (the default) uses one per core that the calling
+// thread may run on (cores.h), 1 searches on the calling thread alone. The node count is exact
+// with one thread; with more, every thread counts its own evaluations and the counts are added
+// when it is done.
 extern int such_threads;
 
 // The most threads a search uses, whatever the setting.

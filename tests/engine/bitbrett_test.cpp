@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
 
 #include "engine/apply.h"
+#include "engine/bitbrett_tabellen.h"
 #include "engine/board.h"
 #include "engine/eval.h"
 #include "engine/movegen.h"
@@ -102,6 +104,27 @@ brett_t zufallsbrett(std::mt19937& zufall, int dichte) {
 }
 
 }  // namespace
+
+// The bit count, which on 32-bit ARM is a sum of bit fields of its own: exact on every
+// width of set, on sets in either half and across the halves, and on random sets.
+TEST(Bitbrett, CountsBits) {
+    using bitbrett_intern::anzahl;
+    for (int n = 0; n <= 64; n++) {
+        const std::uint64_t unten = n == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+        EXPECT_EQ(anzahl(unten), n);
+        EXPECT_EQ(anzahl(~unten), 64 - n);
+    }
+    for (const std::uint64_t m : {0x8000000000000001ULL, 0x00000000FFFFFFFFULL,
+                                  0xFFFFFFFF00000000ULL, 0xAAAAAAAAAAAAAAAAULL,
+                                  0x0F0F0F0F0F0F0F0FULL, 0x8080808080808080ULL}) {
+        EXPECT_EQ(anzahl(m), std::popcount(m)) << std::hex << m;
+    }
+    std::mt19937_64 zufall(7);
+    for (int i = 0; i < 10000; i++) {
+        const std::uint64_t m = zufall() & zufall();
+        ASSERT_EQ(anzahl(m), std::popcount(m)) << std::hex << m;
+    }
+}
 
 TEST(Bitbrett, AgreesOnTheCasePositions) {
     for (const char* datei : {"cases.tsv", "moves.tsv", "deep.tsv"}) {

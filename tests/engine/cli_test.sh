@@ -204,6 +204,15 @@ check_fault_says 'more than one black king' moves --fen 'K6k/7k/8/8/8/8/8/8'
 bad kings '[SetUp "1"]\n[FEN "kk6/8/8/8/8/8/8/K7 w - - 0 1"]\n\n*\n'
 check_fault_says 'game 1: bad FEN: more than one black king' replay --pgn "$dir/kings.pgn"
 
+# Without --threads, one thread per core the tool may run on: pinned to two cores, two.
+if command -v taskset >/dev/null && taskset -c 0,1 true 2>/dev/null; then
+    out=$(taskset -c 0,1 "$tool" bench --depth 1 | grep '^time')
+    case "$out" in
+        *" on 2 threads") ;;
+        *) echo "FAIL: bench pinned to cores 0 and 1 -> '$out'"; fails=$((fails + 1)) ;;
+    esac
+fi
+
 if [ "$fails" -ne 0 ]; then
     echo "$fails failed"
     exit 1

@@ -5,8 +5,8 @@
 The layers, bottom up: base, the system's calls wrapped once; engine; gfx and font beside
 each other; sound, on gfx's files; gui; game. A file under src/L, tests/L, tools/L or bench/L
 belongs to layer L and may include only headers of its own layer or of the layers below it.
-The engine's own sources include nothing but the standard library, not even base: its tools
-and tests may.
+The engine's own sources include nothing but the standard library and the system's few
+headers named in SYSTEM, not even base: its tools and tests may.
 
     check_layers.py ROOT      checks the tree at ROOT
     check_layers.py --self    shows on a scratch tree that an upward include is caught
@@ -26,6 +26,10 @@ TREES = ("src", "tests", "tools", "bench")
 INCLUDE_ROOTS = ("src", "tools/engine", "tests/gfx")
 QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 ANGLED = re.compile(r'^\s*#\s*include\s+<([^>]+)>', re.M)
+# The system's headers the engine may include, for what the standard library lacks: the
+# cores a thread may run on (the C library's CPU affinity) and NEON's bit count on 32-bit ARM
+# (the compiler's).
+SYSTEM = {"sched.h", "arm_neon.h"}
 
 
 def layer_of(root, path):
@@ -65,7 +69,7 @@ def faults(root):
                 found.append(f'{rel}: "{name}" is in base, which the engine does without')
         if here == "engine" and tree == "src":
             for name in ANGLED.findall(text):
-                if "/" in name or "." in name:
+                if ("/" in name or "." in name) and name not in SYSTEM:
                     found.append(f"{rel}: <{name}> is not the standard library")
     return found
 
