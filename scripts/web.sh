@@ -26,11 +26,10 @@ cp "$out"/threads/glimmerwick-threads.js "$out"/threads/glimmerwick-threads.wasm
     "$out"/threads/glimmerwick-threads.data "$out"/threads/glimmerwick-threads.worker.js "$out"/
 cp web/glimmerwick.html web/page.js web/serve.py "$out"/
 cp web/glimmerwick.html "$out"/index.html
-cp "$out"/one/tools/glimmerwick-engine.js "$out"/one/tools/glimmerwick-engine.wasm "$out"/
 # node 20 has a fetch of its own that this Emscripten's code mistakes for a browser's.
 cat >"$out"/glimmerwick-engine <<'SCRIPT'
 #!/bin/sh
-exec node --no-experimental-fetch "$(dirname "$0")/glimmerwick-engine.js" "$@"
+exec node --no-experimental-fetch "$(dirname "$0")/one/tools/glimmerwick-engine.js" "$@"
 SCRIPT
 chmod +x "$out"/glimmerwick-engine
 echo "Built $out/glimmerwick.html: serve it with $out/serve.py $out"
