@@ -44,6 +44,22 @@ const pgnFile = switchValue(args, "--pgn") ??
 const sound = args.lastIndexOf("--sound") > Math.max(args.lastIndexOf("--nosound"),
                                                       args.lastIndexOf("-s"));
 
+// Notes that the browser's SDL and the runtime under the game make about themselves, which
+// tell a player nothing: kept out of the console, and never taken for why a game ended.
+const runtimeNotes = [
+    "SDL_SetColorKey is a no-op for performance reasons",
+    "WARNING: copying canvas data to memory for compatibility",
+    "Blocking on the main thread is very dangerous",
+];
+
+// The browser's SDL reads its canvases back whenever it changes a picture's pixels: their
+// contexts are made for that, so the browser need not warn that read-backs are slow.
+const plainContext = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, options) {
+    return plainContext.call(this, kind,
+                             kind === "2d" ? { willReadFrequently: true, ...options } : options);
+};
+
 function show(text) {
     record.value += text + "\n";
     record.scrollTop = record.scrollHeight;
@@ -209,6 +225,7 @@ function start() {
             console.log(line);
         },
         printErr: (line) => {
+            if (runtimeNotes.some((note) => line.startsWith(note))) return;
             lastError = line;
             console.error(line);
         },
@@ -258,9 +275,63 @@ function stopped(why) {
 }
 window.addEventListener("error", (e) => stopped(String(e.message)));
 
-document.getElementById("again").addEventListener("click", start);
-const loader = document.createElement("script");
-loader.src = script;
-loader.onload = start;
-loader.onerror = () => { status.textContent = "Could not load " + script; };
-document.head.appendChild(loader);
+// The page's files are kept for playing offline by its service worker (service-worker.js),
+// which a browser runs on a secure origin only (HTTPS, or this machine). Each build keeps its
+// own files: a newer build, looked for at every visit, takes over before any of the game's
+// files load, and the page loads again from it. One that takes over while a game runs (from
+// another tab) makes "Play again" load the page again, so that no page mixes two builds.
+const workers = navigator.serviceWorker;
+let loading = false;  // the game's files are being loaded, or are
+let replaced = false;  // a newer build took over since they were
+
+function never() { return new Promise(() => {}); }
+function seconds(s) { return new Promise((done) => setTimeout(done, s * 1000)); }
+
+async function latestBuild() {
+    if (!workers) return;
+    const before = workers.controller;
+    let registration;
+    try {
+        registration = await workers.register("service-worker.js");
+    } catch (e) {
+        return;  // (a host that does not serve it): the page plays, online only
+    }
+    workers.addEventListener("controllerchange", () => {
+        if (before === null) return;  // the first visit's worker, of this very build
+        if (loading) replaced = true;
+        else location.reload();
+    });
+    if (before === null) return;
+    // Without the network (or with a slow one) the kept build plays.
+    await Promise.race([registration.update().catch(() => {}), seconds(3)]);
+    const next = registration.installing || registration.waiting;
+    if (!next) return;
+    status.textContent = "Updating…";
+    const installed = await new Promise((done) => {
+        const look = () => {
+            if (next.state === "redundant") done(false);
+            else if (next.state !== "installing") done(true);
+        };
+        next.addEventListener("statechange", look);
+        look();
+    });
+    if (!installed) return;
+    next.postMessage("take over");
+    await Promise.race([never(), seconds(10)]);  // the reload comes first
+}
+
+function again() {
+    if (!replaced) start();
+    else if (game !== null && game.keeping) setTimeout(again, 50);  // the files kept first
+    else location.reload();
+}
+
+document.getElementById("again").addEventListener("click", again);
+latestBuild().finally(() => {
+    loading = true;
+    const loader = document.createElement("script");
+    loader.src = script;
+    loader.onload = start;
+    loader.onerror = () => { status.textContent = "Could not load " + script; };
+    document.head.appendChild(loader);
+});

@@ -7,7 +7,10 @@ WEB_DIR is the web build's folder (scripts/web.sh), GAME and WM_CLOSE the native
 the X harness's closer, whose screens and records the page's must match. The canvas may
 blend a colour up to 2 levels away from the native one."""
 
+import json
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -332,9 +335,115 @@ def overflow(web, game, closer):
     print(f"overflow: stopped after about {reached} nested games ({said})")
 
 
+def offline(web, game, closer):
+    """After one visit the page opens and plays a whole game with the network gone, the
+    one-thread page and the threaded one alike (the isolation headers kept with the page)."""
+    for isolated, want in ((False, "Playing"), (True, "Playing (threads)")):
+        with tempfile.TemporaryDirectory() as profile:
+            with Page(web, isolated=isolated, profile=profile) as page:
+                page.wait_offline_ready()
+                page.go_offline()
+                page.open()
+                check(page.status() == want, f"offline, the page says {page.status()!r}")
+                set_difficulty(page, 2)
+                page.press_row(START)
+                finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+    print("offline: a whole game on each build, without the network")
+
+
+def page_files(web):
+    """The page's files, as its service worker lists them."""
+    with open(os.path.join(web, "service-worker.js")) as f:
+        line = next(l for l in f if l.startswith("const files = "))
+    return json.loads(line[len("const files = "):].rstrip().rstrip(";"))
+
+
+def new_build(web, game, closer):
+    """A second build served at the same address replaces the first at the next visit: the
+    page runs the new build's files, and the browser keeps these alone, every one whole."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
+             os.path.join(here, "..", "..", "web", "service-worker.js")]
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_files(web)
+        for name in files + ["serve.py", "service-worker.js"]:
+            shutil.copy(os.path.join(web, name), folder)
+        with Page(folder) as page:
+            page.wait_offline_ready()
+            first = page.caches()
+            check(len(first) == 1, f"the first visit left the caches {list(first)}")
+            # The second build: another page script, and its own service worker.
+            with open(os.path.join(folder, "page.js"), "a") as f:
+                f.write("\nwindow.secondBuild = true;\n")
+            subprocess.run(stamp + [folder] + files, check=True)
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the page runs the first build")
+            kept = page.caches()
+            check(len(kept) == 1 and kept.keys() != first.keys(),
+                  f"caches {list(kept)} after {list(first)}")
+            sizes = {n: os.path.getsize(os.path.join(folder, n)) for n in files}
+            check(next(iter(kept.values())) == sizes,
+                  f"the cache holds {next(iter(kept.values()))}, not the build's {sizes}")
+            page.press_row(START)
+            page.play("e2e4")
+    print(f"new_build: {list(first)[0]} replaced by {list(kept)[0]}")
+
+
+def manifest(web, game, closer):
+    """The page is installable: Chromium finds its manifest valid and the page installable,
+    the manifest lets it stand alone in either orientation, and every icon it names (the
+    favicon too) loads at the size it says."""
+    with Page(web) as page:
+        page.wait_offline_ready()
+        got = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(not got.get("errors"), f"manifest errors: {got.get('errors')}")
+        text = got.get("data") or ""
+        m = json.loads(text)
+        check(m.get("display") == "standalone", f"display {m.get('display')}")
+        check(m.get("orientation") in (None, "any", "natural"),
+              f"the orientation is held to {m.get('orientation')}")
+        check(m.get("name") == "Glimmerwick" and m.get("theme_color"), "name or theme missing")
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check(not errors.get("installabilityErrors"),
+              f"not installable: {errors.get('installabilityErrors')}")
+        icons = [(i["src"], i["sizes"]) for i in m["icons"]]
+        sizes = {s for _, s in icons}
+        check({"192x192", "512x512"} <= sizes, f"icons of {sizes} only")
+        favicon = page.js("return document.querySelector('link[rel=icon]').href")
+        for src, size in icons + [(favicon, "48x48")]:
+            loaded = page.driver.execute_async_script("""
+                const [src, done] = arguments;
+                const img = new Image();
+                img.onload = () => done(img.naturalWidth + "x" + img.naturalHeight);
+                img.onerror = () => done("not loaded");
+                img.src = new URL(src, location.href).href;""", src)
+            check(loaded == size, f"{src}: {loaded}, not {size}")
+    print(f"manifest: installable, {len(icons)} icons")
+
+
+def quiet(web, game, closer):
+    """At a normal start and game, on either build, the page's console holds what the native
+    game prints in the same game (its record) and nothing else: no note of the browser's
+    SDL, no missing file, no warning."""
+    with Game(game, closer) as native:
+        set_difficulty(native, 2)
+        native.press_row(START)
+        finish_and_check(native, WHITE_MOVES, WHITE_RECORD)
+        lines = set(native.output().split("\n"))
+    for isolated in (False, True):
+        with Page(web, isolated=isolated) as page:
+            set_difficulty(page, 2)
+            page.press_row(START)
+            finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+            for entry in page.driver.get_log("browser"):
+                said = entry["message"].split(" ", 2)[-1]
+                check(entry["source"] == "console-api" and said.strip('"') in lines,
+                      f"the console says: {entry['level']} {entry['message']}")
+
+
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
                                      remembered, deep_hint, touch, motion, held_key, threads,
-                                     nesting, overflow)}
+                                     nesting, overflow, offline, new_build, manifest, quiet)}
 
 
 def main():
