@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the game in the page: its arguments from the address (each arg= one argument; as
 // the desktop's menu entry starts it when there are none), the threaded build when the page
-// is cross-origin isolated, the record in the text area and the console, the canvas blown
-// up by whole multiples, touches turned into presses, the game's files kept in the
+// is cross-origin isolated, the record in the text area and the console, the canvas as
+// large as the screen allows, touches turned into presses, the game's files kept in the
 // browser's storage, and a new game without reloading after "exit".
 "use strict";
 
@@ -22,6 +22,8 @@ const status = document.getElementById("status");
 const screenBox = document.getElementById("screen");
 const ended = document.getElementById("ended");
 const download = document.getElementById("download");
+const controls = document.getElementById("controls");
+const foldButton = document.getElementById("fold");
 let canvas = document.getElementById("canvas");  // the game's, drawn on at once
 const view = document.getElementById("view");  // what the player sees: the game's updates
 let game = null;  // the running game's module
@@ -65,17 +67,51 @@ function show(text) {
     record.scrollTop = record.scrollHeight;
 }
 
-// Whole multiples only, so that every pixel stays a sharp square; on the full screen the
-// controls are out of sight.
+// The canvas's size in CSS pixels in a room of w×h of them: the largest whole multiple of
+// 320×240 in the screen's own pixels that fits, each of the game's pixels a sharp square of
+// them; or, on a screen of two or more of its pixels to a CSS pixel, where that multiple
+// would leave a fifth or more of the room's width or height empty (a phone held upright),
+// the largest size that fits, whose pixels are still drawn nearest-neighbour and differ by
+// no more than one screen pixel.
+function fitting(w, h) {
+    const dpr = window.devicePixelRatio || 1;
+    const k = Math.max(1, Math.floor(Math.min(w * dpr / 320, h * dpr / 240)));
+    const whole = { w: 320 * k / dpr, h: 240 * k / dpr };
+    if (dpr < 2 || (w - whole.w < w / 5 && h - whole.h < h / 5)) return whole;
+    const f = Math.min(w / 320, h / 240);
+    return { w: 320 * f, h: 240 * f };
+}
+
+// The canvas as large as the visible area allows, the controls below it; where they would
+// cost the canvas size (a phone held sideways), they fold away behind a button of their
+// own in a corner. A size chosen under the canvas is whole multiples of CSS pixels, and on
+// the full screen the controls are out of sight.
+const pad = 8;  // above and below the canvas, and between it and the controls
 function fitCanvas() {
-    const below = document.fullscreenElement ? 0 : 120;
-    const room = Math.min(window.innerWidth / 320, (window.innerHeight - below) / 240);
-    const k = scaleAsked > 0 ? scaleAsked : Math.max(1, Math.floor(room));
+    document.body.classList.remove("folded");
+    const w = document.documentElement.clientWidth, h = window.innerHeight;
+    let size;
+    if (scaleAsked > 0) {
+        size = { w: 320 * scaleAsked, h: 240 * scaleAsked };
+    } else if (document.fullscreenElement) {
+        size = fitting(w, h);
+    } else {
+        size = fitting(w, h - controls.offsetHeight - 3 * pad);
+        const alone = fitting(w, h);
+        if (alone.w > size.w) {
+            size = alone;
+            document.body.classList.add("folded");
+        }
+    }
     for (const el of [canvas, view, ended]) {
-        el.style.width = 320 * k + "px";
-        el.style.height = 240 * k + "px";
+        el.style.width = size.w + "px";
+        el.style.height = size.h + "px";
     }
 }
+foldButton.addEventListener("click", () => {
+    const open = document.body.classList.toggle("unfolded");
+    foldButton.setAttribute("aria-expanded", String(open));
+});
 window.addEventListener("resize", fitCanvas);
 
 // A page may only take the full screen when the player does something: --fullscreen asks

@@ -104,7 +104,7 @@ window.soundWatch = {decoded: [], played: [], states: []};
 
 
 class Page(Presses):
-    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
+    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 700),
                  profile=None, wait=True, sounds=False):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread

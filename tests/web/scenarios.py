@@ -441,9 +441,69 @@ def quiet(web, game, closer):
                       f"the console says: {entry['level']} {entry['message']}")
 
 
+# Screens the page is sized for: CSS pixels, device pixels to one, touch; then the canvas's
+# width in CSS pixels and whether the controls fold away. A laptop gets whole multiples of
+# 320x240 in device pixels, a phone the whole width upright and the whole height sideways.
+# Device emulation starts from the page's own default window, set in page.py.
+SIZES = [
+    ("phone upright", 390, 844, 3, True, 390, False),
+    ("phone sideways", 844, 390, 3, True, 520, True),
+    ("small phone upright", 360, 640, 2, True, 360, False),
+    ("tablet sideways", 1024, 768, 2, True, 960, True),  # six device pixels to one
+    ("laptop", 1280, 800, 1, False, 960, False),
+    ("laptop, short", 1366, 768, 1, False, 960, False),
+    ("desktop", 1920, 1080, 1, False, 1280, False),
+]
+
+
+def sizes(web, game, closer):
+    """The canvas fills what each screen allows (SIZES), the game's pixels whole squares of
+    device pixels where that leaves little empty; on a touch screen every control is at
+    least 48 CSS pixels (about 9 mm) high, and the controls that fold away open from their
+    button. A press on the canvas lands where it does on the native game's. With
+    GLIMMERWICK_WEB_SHOTS=FOLDER each screen's screenshot is saved there."""
+    shots = os.environ.get("GLIMMERWICK_WEB_SHOTS")
+    with Page(web) as page:
+        for name, w, h, dpr, touch_screen, want_w, want_folded in SIZES:
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": w, "height": h, "deviceScaleFactor": dpr, "mobile": touch_screen})
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": touch_screen, "maxTouchPoints": 5})
+            page.open()
+            box = page.js("const r = arguments[0].getBoundingClientRect();"
+                          "return [r.left, r.top, r.width, r.height]", page.canvas())
+            folded = page.js("return document.body.classList.contains('folded')")
+            said = f"{name} ({w}x{h}, {dpr} to one): canvas {box[2]:.1f}x{box[3]:.1f}"
+            print(f"sizes: {said}{', controls folded' if folded else ''}")
+            check(abs(box[2] - want_w) < 0.01 and abs(box[3] - want_w * 0.75) < 0.01,
+                  f"{said}, not {want_w} wide")
+            check(folded == want_folded, f"{said}: folded {folded}")
+            check(box[0] >= -0.01 and box[0] + box[2] <= w + 0.01 and box[1] >= -0.01 and
+                  box[1] + box[3] <= h + 0.01, f"{said}: off the screen at {box[:2]}")
+            if shots:
+                page.driver.save_screenshot(os.path.join(shots, name.replace(" ", "_")
+                                                         .replace(",", "") + ".png"))
+            if folded:
+                page.js("document.getElementById('fold').click()")
+                check(page.js("return getComputedStyle(document.getElementById('controls'))"
+                              ".display") != "none", f"{name}: the folded controls do not open")
+            if touch_screen:
+                small = page.js("""
+                    return [...document.querySelectorAll(
+                        '#controls label, #controls button, #controls select, #fold')]
+                        .filter((e) => e.offsetParent !== null &&
+                                       e.getBoundingClientRect().height < 48)
+                        .map((e) => e.id || e.textContent.trim());""")
+                check(not small, f"{name}: controls under 48 pixels high: {small}")
+            page.press_row(COLOR)  # black: the press lands on the button at any size
+            page.press_row(COLOR)
+    print("sizes: every screen as it should be")
+
+
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
                                      remembered, deep_hint, touch, motion, held_key, threads,
-                                     nesting, overflow, offline, new_build, manifest, quiet)}
+                                     nesting, overflow, offline, new_build, manifest, quiet,
+                                     sizes)}
 
 
 def main():
