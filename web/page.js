@@ -253,7 +253,7 @@ function start() {
         view: view,
         mainScriptUrlOrBlob: script,
         noAudioDecoding: true,  // the game hands its sounds to the browser itself
-        filesChanged: () => keepFiles(module),
+        filesChanged: () => { if (keeper) keepFiles(module); },
         print: (line) => {
             // The browser's SDL says so when the game ends; the record is the game's own.
             if (line === "SDL_Quit called (and ignored)") return;
@@ -274,8 +274,9 @@ function start() {
             }
         },
         preRun: [(m) => {
-            m.FS.mount(m.IDBFS, {}, home);
+            if (keeper) m.FS.mount(m.IDBFS, {}, home);  // else it lives in the tab alone
             m.FS.chdir(home);
+            if (!keeper) return;
             m.addRunDependency("kept files");
             m.FS.syncfs(true, (err) => {
                 if (err) console.error("The game's kept files could not be read: " + err);
@@ -283,12 +284,13 @@ function start() {
             });
         }],
         onRuntimeInitialized: () => {
-            status.textContent = threaded ? "Playing (threads)" : "Playing";
+            status.textContent = (threaded ? "Playing (threads)" : "Playing") + (keeper ? "" :
+                ", keeping nothing: another tab of this page keeps the games");
             canvas.focus();
         },
         onAbort: (what) => stopped(String(what)),
         onExit: (code) => {
-            keepFiles(module);
+            if (keeper) keepFiles(module);
             canvas.style.display = view.style.display = "none";
             const why = code === 0 || lastError === "" ? "" : ": " + lastError;
             ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
@@ -362,8 +364,23 @@ function again() {
     else location.reload();
 }
 
+// One tab keeps the game's files: each writes its whole view of them, so a second would
+// overwrite what the first kept. The first to open holds the browser's lock on them until
+// it closes; one opened while it is held plays with files of its own, kept nowhere, and
+// says so. (A browser without locks, or a page not on a secure origin, keeps as before.)
+let keeper = true;
+async function keeperOrNot() {
+    if (!navigator.locks) return;
+    keeper = await new Promise((done) => {
+        navigator.locks.request("glimmerwick kept files", { ifAvailable: true }, (lock) => {
+            done(lock !== null);
+            return lock === null ? undefined : never();  // held while the tab is open
+        }).catch(() => done(true));
+    });
+}
+
 document.getElementById("again").addEventListener("click", again);
-latestBuild().finally(() => {
+Promise.all([latestBuild(), keeperOrNot()]).finally(() => {
     loading = true;
     const loader = document.createElement("script");
     loader.src = script;

@@ -441,6 +441,43 @@ def quiet(web, game, closer):
                       f"the console says: {entry['level']} {entry['message']}")
 
 
+def two_tabs(web, game, closer):
+    """Two tabs of the page in one browser: the first keeps the games; the second, opened
+    while the first is open, says that it keeps nothing, plays a whole game, and leaves the
+    first's finished game and settings as they were (it used to write its own empty view
+    of the files over them)."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            first = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            second = page.driver.current_window_handle
+            check("another tab" in page.status(), f"the second tab says {page.status()!r}")
+            page.driver.switch_to.window(first)
+            check(page.status() == "Playing", f"the first tab says {page.status()!r}")
+            set_difficulty(page, 2)
+            page.press_row(START)
+            finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+            page.wait_kept()
+            kept = page.read_file(GAMES)
+            settings = page.read_file(".config/glimmerwick/settings")
+            check(dated(kept or "") == WHITE_PGN, "the first tab kept no game")
+            page.driver.switch_to.window(second)
+            set_difficulty(page, 3)
+            page.press_row(START)
+            page.play("e2e4")
+            page.press_row(MAIN_MENU)
+            page.wait_stable()
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            page.open()  # the first tab's files, read again from the browser's storage
+            check(page.status() == "Playing", f"the first tab says {page.status()!r}")
+            check(page.read_file(GAMES) == kept, "the first tab's finished game was lost")
+            check(page.read_file(".config/glimmerwick/settings") == settings,
+                  "the second tab's settings were kept")
+    print("two_tabs: the second tab kept nothing, the first's game stayed")
+
+
 # Screens the page is sized for: CSS pixels, device pixels to one, touch; then the canvas's
 # width in CSS pixels and whether the controls fold away. A laptop gets whole multiples of
 # 320x240 in device pixels, a phone the whole width upright and the whole height sideways.
@@ -503,7 +540,7 @@ def sizes(web, game, closer):
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
                                      remembered, deep_hint, touch, motion, held_key, threads,
                                      nesting, overflow, offline, new_build, manifest, quiet,
-                                     sizes)}
+                                     sizes, two_tabs)}
 
 
 def main():
