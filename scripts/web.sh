@@ -22,7 +22,8 @@ build() {
 build one -DGLIMMERWICK_WEB_THREADS=OFF
 build threads -DGLIMMERWICK_WEB_THREADS=ON
 
-cp "$out"/one/glimmerwick.js "$out"/one/glimmerwick.wasm "$out"/one/glimmerwick.data "$out"/
+cp "$out"/one/glimmerwick.js "$out"/one/glimmerwick.wasm "$out"/one/glimmerwick.data \
+    "$out"/one/glimmerwick-search.js "$out"/one/glimmerwick-search.wasm "$out"/
 cp "$out"/threads/glimmerwick-threads.js "$out"/threads/glimmerwick-threads.wasm \
     "$out"/threads/glimmerwick-threads.data "$out"/threads/glimmerwick-threads.worker.js "$out"/
 cp web/glimmerwick.html web/page.js web/glimmerwick.webmanifest web/serve.py "$out"/
@@ -38,7 +39,8 @@ rm -f "$out"/glimmerwick-engine.js "$out"/glimmerwick-engine.wasm
 # The service worker that keeps this build's files for playing offline.
 /usr/bin/python3 scripts/page_cache.py web/service-worker.js "$out" \
     glimmerwick.html index.html page.js glimmerwick.webmanifest $icons \
-    glimmerwick.js glimmerwick.wasm glimmerwick.data glimmerwick-threads.js \
+    glimmerwick.js glimmerwick.wasm glimmerwick.data glimmerwick-search.js \
+    glimmerwick-search.wasm glimmerwick-threads.js \
     glimmerwick-threads.wasm glimmerwick-threads.data glimmerwick-threads.worker.js
 # node 20 has a fetch of its own that this Emscripten's code mistakes for a browser's.
 cat >"$out"/glimmerwick-engine <<'SCRIPT'
