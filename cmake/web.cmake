@@ -32,10 +32,24 @@ function(glimmerwick_web_programs)
     # One option each: a link option given twice is otherwise given once.
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/gfx@${GLIMMERWICK_DATADIR}/gfx"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/sfx@${GLIMMERWICK_DATADIR}/sfx")
+  # The search never waits (it runs away from the page's thread, gui/search_web.cpp), so its
+  # functions go without the asynchronous stack's instrumentation, which slows them.
+  target_link_options(glimmerwick PRIVATE
+    "SHELL:-sASYNCIFY_REMOVE=['suche_intern::*','*alle_bewerten*','bester_zug*']")
   if(GLIMMERWICK_WEB_THREADS)
-    # Workers started before the game, as a search cannot wait for the page to start one.
-    target_link_options(glimmerwick PRIVATE -sPTHREAD_POOL_SIZE=4)
+    # Workers started with the page, so that no search waits for the page to start one:
+    # the search's own thread and a helper for each other core.
+    target_link_options(glimmerwick PRIVATE
+      "SHELL:'-sPTHREAD_POOL_SIZE=(navigator.hardwareConcurrency||4)+1'")
     set_target_properties(glimmerwick PROPERTIES OUTPUT_NAME glimmerwick-threads)
+  else()
+    # The one-thread game's search worker: the engine alone, in a worker of its own.
+    add_executable(glimmerwick-search ${CMAKE_SOURCE_DIR}/src/gui/search_worker.cpp)
+    target_link_libraries(glimmerwick-search PRIVATE glimmerwick_engine)
+    target_link_options(glimmerwick-search PRIVATE -sBUILD_AS_WORKER=1
+      "SHELL:-sEXPORTED_FUNCTIONS=['_suche_arbeit','_suche_bereit','_main']" -sTOTAL_STACK=16777216
+      -sINITIAL_MEMORY=67108864)
+    set_target_properties(glimmerwick-search PROPERTIES SUFFIX ".js")
   endif()
   # The analysis tool runs under node, on the machine's files.
   target_link_options(glimmerwick-engine PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1

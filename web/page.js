@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the game in the page: its arguments from the address (each arg= one argument; as
 // the desktop's menu entry starts it when there are none), the threaded build when the page
-// is cross-origin isolated, the record in the text area and the console, the canvas blown
-// up by whole multiples, touches turned into presses, the game's files kept in the
+// is cross-origin isolated, the record in the text area and the console, the canvas as
+// large as the screen allows, touches turned into presses, the game's files kept in the
 // browser's storage, and a new game without reloading after "exit".
 "use strict";
 
@@ -22,6 +22,8 @@ const status = document.getElementById("status");
 const screenBox = document.getElementById("screen");
 const ended = document.getElementById("ended");
 const download = document.getElementById("download");
+const controls = document.getElementById("controls");
+const foldButton = document.getElementById("fold");
 let canvas = document.getElementById("canvas");  // the game's, drawn on at once
 const view = document.getElementById("view");  // what the player sees: the game's updates
 let game = null;  // the running game's module
@@ -44,22 +46,72 @@ const pgnFile = switchValue(args, "--pgn") ??
 const sound = args.lastIndexOf("--sound") > Math.max(args.lastIndexOf("--nosound"),
                                                       args.lastIndexOf("-s"));
 
+// Notes that the browser's SDL and the runtime under the game make about themselves, which
+// tell a player nothing: kept out of the console, and never taken for why a game ended.
+const runtimeNotes = [
+    "SDL_SetColorKey is a no-op for performance reasons",
+    "WARNING: copying canvas data to memory for compatibility",
+    "Blocking on the main thread is very dangerous",
+];
+
+// The browser's SDL reads its canvases back whenever it changes a picture's pixels: their
+// contexts are made for that, so the browser need not warn that read-backs are slow.
+const plainContext = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, options) {
+    return plainContext.call(this, kind,
+                             kind === "2d" ? { willReadFrequently: true, ...options } : options);
+};
+
 function show(text) {
     record.value += text + "\n";
     record.scrollTop = record.scrollHeight;
 }
 
-// Whole multiples only, so that every pixel stays a sharp square; on the full screen the
-// controls are out of sight.
+// The canvas's size in CSS pixels in a room of w×h of them: the largest whole multiple of
+// 320×240 in the screen's own pixels that fits, each of the game's pixels a sharp square of
+// them; or, on a screen of two or more of its pixels to a CSS pixel, where that multiple
+// would leave a fifth or more of the room's width or height empty (a phone held upright),
+// the largest size that fits, whose pixels are still drawn nearest-neighbour and differ by
+// no more than one screen pixel.
+function fitting(w, h) {
+    const dpr = window.devicePixelRatio || 1;
+    const k = Math.max(1, Math.floor(Math.min(w * dpr / 320, h * dpr / 240)));
+    const whole = { w: 320 * k / dpr, h: 240 * k / dpr };
+    if (dpr < 2 || (w - whole.w < w / 5 && h - whole.h < h / 5)) return whole;
+    const f = Math.min(w / 320, h / 240);
+    return { w: 320 * f, h: 240 * f };
+}
+
+// The canvas as large as the visible area allows, the controls below it; where they would
+// cost the canvas size (a phone held sideways), they fold away behind a button of their
+// own in a corner. A size chosen under the canvas is whole multiples of CSS pixels, and on
+// the full screen the controls are out of sight.
+const pad = 8;  // above and below the canvas, and between it and the controls
 function fitCanvas() {
-    const below = document.fullscreenElement ? 0 : 120;
-    const room = Math.min(window.innerWidth / 320, (window.innerHeight - below) / 240);
-    const k = scaleAsked > 0 ? scaleAsked : Math.max(1, Math.floor(room));
+    document.body.classList.remove("folded");
+    const w = document.documentElement.clientWidth, h = window.innerHeight;
+    let size;
+    if (scaleAsked > 0) {
+        size = { w: 320 * scaleAsked, h: 240 * scaleAsked };
+    } else if (document.fullscreenElement) {
+        size = fitting(w, h);
+    } else {
+        size = fitting(w, h - controls.offsetHeight - 3 * pad);
+        const alone = fitting(w, h);
+        if (alone.w > size.w) {
+            size = alone;
+            document.body.classList.add("folded");
+        }
+    }
     for (const el of [canvas, view, ended]) {
-        el.style.width = 320 * k + "px";
-        el.style.height = 240 * k + "px";
+        el.style.width = size.w + "px";
+        el.style.height = size.h + "px";
     }
 }
+foldButton.addEventListener("click", () => {
+    const open = document.body.classList.toggle("unfolded");
+    foldButton.setAttribute("aria-expanded", String(open));
+});
 window.addEventListener("resize", fitCanvas);
 
 // A page may only take the full screen when the player does something: --fullscreen asks
@@ -206,7 +258,7 @@ function start() {
         view: view,
         mainScriptUrlOrBlob: script,
         noAudioDecoding: true,  // the game hands its sounds to the browser itself
-        filesChanged: () => keepFiles(module),
+        filesChanged: () => { if (keeper) keepFiles(module); },
         print: (line) => {
             // The browser's SDL says so when the game ends; the record is the game's own.
             if (line === "SDL_Quit called (and ignored)") return;
@@ -214,6 +266,7 @@ function start() {
             console.log(line);
         },
         printErr: (line) => {
+            if (runtimeNotes.some((note) => line.startsWith(note))) return;
             lastError = line;
             console.error(line);
         },
@@ -226,8 +279,9 @@ function start() {
             }
         },
         preRun: [(m) => {
-            m.FS.mount(m.IDBFS, {}, home);
+            if (keeper) m.FS.mount(m.IDBFS, {}, home);  // else it lives in the tab alone
             m.FS.chdir(home);
+            if (!keeper) return;
             m.addRunDependency("kept files");
             m.FS.syncfs(true, (err) => {
                 if (err) console.error("The game's kept files could not be read: " + err);
@@ -235,12 +289,13 @@ function start() {
             });
         }],
         onRuntimeInitialized: () => {
-            status.textContent = threaded ? "Playing (threads)" : "Playing";
+            status.textContent = (threaded ? "Playing (threads)" : "Playing") + (keeper ? "" :
+                ", keeping nothing: another tab of this page keeps the games");
             canvas.focus();
         },
         onAbort: (what) => stopped(String(what)),
         onExit: (code) => {
-            keepFiles(module);
+            if (keeper) keepFiles(module);
             canvas.style.display = view.style.display = "none";
             const why = code === 0 || lastError === "" ? "" : ": " + lastError;
             ended.firstChild.textContent = why ? "The game ended" + why : "The game has ended.";
@@ -263,9 +318,78 @@ function stopped(why) {
 }
 window.addEventListener("error", (e) => stopped(String(e.message)));
 
-document.getElementById("again").addEventListener("click", start);
-const loader = document.createElement("script");
-loader.src = script;
-loader.onload = start;
-loader.onerror = () => { status.textContent = "Could not load " + script; };
-document.head.appendChild(loader);
+// The page's files are kept for playing offline by its service worker (service-worker.js),
+// which a browser runs on a secure origin only (HTTPS, or this machine). Each build keeps its
+// own files: a newer build, looked for at every visit, takes over before any of the game's
+// files load, and the page loads again from it. One that takes over while a game runs (from
+// another tab) makes "Play again" load the page again, so that no page mixes two builds.
+const workers = navigator.serviceWorker;
+let loading = false;  // the game's files are being loaded, or are
+let replaced = false;  // a newer build took over since they were
+
+function never() { return new Promise(() => {}); }
+function seconds(s) { return new Promise((done) => setTimeout(done, s * 1000)); }
+
+async function latestBuild() {
+    if (!workers) return;
+    const before = workers.controller;
+    let registration;
+    try {
+        registration = await workers.register("service-worker.js");
+    } catch (e) {
+        return;  // (a host that does not serve it): the page plays, online only
+    }
+    workers.addEventListener("controllerchange", () => {
+        if (before === null) return;  // the first visit's worker, of this very build
+        if (loading) replaced = true;
+        else location.reload();
+    });
+    if (before === null) return;
+    // Without the network (or with a slow one) the kept build plays.
+    await Promise.race([registration.update().catch(() => {}), seconds(3)]);
+    const next = registration.installing || registration.waiting;
+    if (!next) return;
+    status.textContent = "Updating…";
+    const installed = await new Promise((done) => {
+        const look = () => {
+            if (next.state === "redundant") done(false);
+            else if (next.state !== "installing") done(true);
+        };
+        next.addEventListener("statechange", look);
+        look();
+    });
+    if (!installed) return;
+    next.postMessage("take over");
+    await Promise.race([never(), seconds(10)]);  // the reload comes first
+}
+
+function again() {
+    if (!replaced) start();
+    else if (game !== null && game.keeping) setTimeout(again, 50);  // the files kept first
+    else location.reload();
+}
+
+// One tab keeps the game's files: each writes its whole view of them, so a second would
+// overwrite what the first kept. The first to open holds the browser's lock on them until
+// it closes; one opened while it is held plays with files of its own, kept nowhere, and
+// says so. (A browser without locks, or a page not on a secure origin, keeps as before.)
+let keeper = true;
+async function keeperOrNot() {
+    if (!navigator.locks) return;
+    keeper = await new Promise((done) => {
+        navigator.locks.request("glimmerwick kept files", { ifAvailable: true }, (lock) => {
+            done(lock !== null);
+            return lock === null ? undefined : never();  // held while the tab is open
+        }).catch(() => done(true));
+    });
+}
+
+document.getElementById("again").addEventListener("click", again);
+Promise.all([latestBuild(), keeperOrNot()]).finally(() => {
+    loading = true;
+    const loader = document.createElement("script");
+    loader.src = script;
+    loader.onload = start;
+    loader.onerror = () => { status.textContent = "Could not load " + script; };
+    document.head.appendChild(loader);
+});

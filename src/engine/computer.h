@@ -15,6 +15,10 @@ void computer_zug(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t
 // A search with the signature of bester_zug.
 using such_funktion_t = void (*)(farbname_t, int, int, int, const brett_t*, zug_t*, int*);
 
+// The search computer_zug makes: bester_zug, unless the game puts in its place one with the
+// same answers (the browser's game runs it away from the page's own thread).
+extern such_funktion_t computer_suche;
+
 // computer_zug with another search in place of bester_zug (the reference, for comparisons).
 void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe, const brett_t* brett_p,
                       zug_t* zug_p, int* punkte_p, int set_message);

@@ -6,6 +6,10 @@
 #include "thinking.h"
 #include "ui_state.h"
 
+#ifdef __EMSCRIPTEN__
+#include "search_web.h"
+#endif
+
 namespace {
 
 void auswahl_zeigen(int x, int y) {
@@ -24,4 +28,7 @@ void such_anzeige_installieren() {
     such_hooks.suche_beginnt = denken_beginnt;
     such_hooks.suche_endet = denken_endet;
     such_hooks.suche_laeuft = denken_laeuft;
+#ifdef __EMSCRIPTEN__
+    suche_abseits_einrichten();
+#endif
 }

@@ -104,7 +104,7 @@ window.soundWatch = {decoded: [], played: [], states: []};
 
 
 class Page(Presses):
-    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 800),
+    def __init__(self, web_dir, args=(), isolated=False, build=None, window=(1000, 700),
                  profile=None, wait=True, sounds=False, scripts=()):
         """args: the game's arguments, each an arg= of the address. isolated: served with the
         headers that allow threads. build: "one" asks an isolated page for the one-thread
@@ -142,6 +142,36 @@ class Page(Presses):
         """Waits until the game runs and has drawn its first screen."""
         self.until(lambda: self.status().startswith("Playing"), 30, what)
         self.wait_drawn()
+
+    def wait_offline_ready(self):
+        """Waits until the page's service worker keeps its files and serves the page."""
+        self.until(lambda: self.js("return navigator.serviceWorker.controller !== null"), 30,
+                   "no service worker took the page")
+
+    def caches(self):
+        """The names of the browser's caches of the page's files, and each cache's files
+        with their sizes in bytes: {name: {file: size}}."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (async () => {
+                const all = {};
+                for (const name of await caches.keys()) {
+                    const cache = await caches.open(name);
+                    all[name] = {};
+                    for (const request of await cache.keys()) {
+                        const body = await (await cache.match(request)).arrayBuffer();
+                        all[name][new URL(request.url).pathname.slice(1)] = body.byteLength;
+                    }
+                }
+                return all;
+            })().then(done, (e) => done(String(e)));""")
+
+    def go_offline(self):
+        """Takes the network away: the browser's own conditions, and the server stopped."""
+        self.driver.set_network_conditions(offline=True, latency=0, download_throughput=0,
+                                           upload_throughput=0)
+        self.server.kill()
+        self.server.wait()
 
     def close_all(self):
         try:

@@ -7,7 +7,10 @@ WEB_DIR is the web build's folder (scripts/web.sh), GAME and WM_CLOSE the native
 the X harness's closer, whose screens and records the page's must match. The canvas may
 blend a colour up to 2 levels away from the native one."""
 
+import json
 import os
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -477,10 +480,213 @@ def overflow(web, game, closer):
     print(f"overflow: stopped after about {reached} nested games ({said})")
 
 
+def offline(web, game, closer):
+    """After one visit the page opens and plays a whole game with the network gone, the
+    one-thread page and the threaded one alike (the isolation headers kept with the page)."""
+    for isolated, want in ((False, "Playing"), (True, "Playing (threads)")):
+        with tempfile.TemporaryDirectory() as profile:
+            with Page(web, isolated=isolated, profile=profile) as page:
+                page.wait_offline_ready()
+                page.go_offline()
+                page.open()
+                check(page.status() == want, f"offline, the page says {page.status()!r}")
+                set_difficulty(page, 2)
+                page.press_row(START)
+                finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+    print("offline: a whole game on each build, without the network")
+
+
+def page_files(web):
+    """The page's files, as its service worker lists them."""
+    with open(os.path.join(web, "service-worker.js")) as f:
+        line = next(l for l in f if l.startswith("const files = "))
+    return json.loads(line[len("const files = "):].rstrip().rstrip(";"))
+
+
+def new_build(web, game, closer):
+    """A second build served at the same address replaces the first at the next visit: the
+    page runs the new build's files, and the browser keeps these alone, every one whole."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
+             os.path.join(here, "..", "..", "web", "service-worker.js")]
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_files(web)
+        for name in files + ["serve.py", "service-worker.js"]:
+            shutil.copy(os.path.join(web, name), folder)
+        with Page(folder) as page:
+            page.wait_offline_ready()
+            first = page.caches()
+            check(len(first) == 1, f"the first visit left the caches {list(first)}")
+            # The second build: another page script, and its own service worker.
+            with open(os.path.join(folder, "page.js"), "a") as f:
+                f.write("\nwindow.secondBuild = true;\n")
+            subprocess.run(stamp + [folder] + files, check=True)
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the page runs the first build")
+            kept = page.caches()
+            check(len(kept) == 1 and kept.keys() != first.keys(),
+                  f"caches {list(kept)} after {list(first)}")
+            sizes = {n: os.path.getsize(os.path.join(folder, n)) for n in files}
+            check(next(iter(kept.values())) == sizes,
+                  f"the cache holds {next(iter(kept.values()))}, not the build's {sizes}")
+            page.press_row(START)
+            page.play("e2e4")
+    print(f"new_build: {list(first)[0]} replaced by {list(kept)[0]}")
+
+
+def manifest(web, game, closer):
+    """The page is installable: Chromium finds its manifest valid and the page installable,
+    the manifest lets it stand alone in either orientation, and every icon it names (the
+    favicon too) loads at the size it says."""
+    with Page(web) as page:
+        page.wait_offline_ready()
+        got = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+        check(not got.get("errors"), f"manifest errors: {got.get('errors')}")
+        text = got.get("data") or ""
+        m = json.loads(text)
+        check(m.get("display") == "standalone", f"display {m.get('display')}")
+        check(m.get("orientation") in (None, "any", "natural"),
+              f"the orientation is held to {m.get('orientation')}")
+        check(m.get("name") == "Glimmerwick" and m.get("theme_color"), "name or theme missing")
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+        check(not errors.get("installabilityErrors"),
+              f"not installable: {errors.get('installabilityErrors')}")
+        icons = [(i["src"], i["sizes"]) for i in m["icons"]]
+        sizes = {s for _, s in icons}
+        check({"192x192", "512x512"} <= sizes, f"icons of {sizes} only")
+        favicon = page.js("return document.querySelector('link[rel=icon]').href")
+        for src, size in icons + [(favicon, "48x48")]:
+            loaded = page.driver.execute_async_script("""
+                const [src, done] = arguments;
+                const img = new Image();
+                img.onload = () => done(img.naturalWidth + "x" + img.naturalHeight);
+                img.onerror = () => done("not loaded");
+                img.src = new URL(src, location.href).href;""", src)
+            check(loaded == size, f"{src}: {loaded}, not {size}")
+    print(f"manifest: installable, {len(icons)} icons")
+
+
+def quiet(web, game, closer):
+    """At a normal start and game, on either build, the page's console holds what the native
+    game prints in the same game (its record) and nothing else: no note of the browser's
+    SDL, no missing file, no warning."""
+    with Game(game, closer) as native:
+        set_difficulty(native, 2)
+        native.press_row(START)
+        finish_and_check(native, WHITE_MOVES, WHITE_RECORD)
+        lines = set(native.output().split("\n"))
+    for isolated in (False, True):
+        with Page(web, isolated=isolated) as page:
+            set_difficulty(page, 2)
+            page.press_row(START)
+            finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+            for entry in page.driver.get_log("browser"):
+                said = entry["message"].split(" ", 2)[-1]
+                check(entry["source"] == "console-api" and said.strip('"') in lines,
+                      f"the console says: {entry['level']} {entry['message']}")
+
+
+def two_tabs(web, game, closer):
+    """Two tabs of the page in one browser: the first keeps the games; the second, opened
+    while the first is open, says that it keeps nothing, plays a whole game, and leaves the
+    first's finished game and settings as they were (it used to write its own empty view
+    of the files over them)."""
+    with tempfile.TemporaryDirectory() as profile:
+        with Page(web, profile=profile) as page:
+            first = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            second = page.driver.current_window_handle
+            check("another tab" in page.status(), f"the second tab says {page.status()!r}")
+            page.driver.switch_to.window(first)
+            check(page.status() == "Playing", f"the first tab says {page.status()!r}")
+            set_difficulty(page, 2)
+            page.press_row(START)
+            finish_and_check(page, WHITE_MOVES, WHITE_RECORD)
+            page.wait_kept()
+            kept = page.read_file(GAMES)
+            settings = page.read_file(".config/glimmerwick/settings")
+            check(dated(kept or "") == WHITE_PGN, "the first tab kept no game")
+            page.driver.switch_to.window(second)
+            set_difficulty(page, 3)
+            page.press_row(START)
+            page.play("e2e4")
+            page.press_row(MAIN_MENU)
+            page.wait_stable()
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            page.open()  # the first tab's files, read again from the browser's storage
+            check(page.status() == "Playing", f"the first tab says {page.status()!r}")
+            check(page.read_file(GAMES) == kept, "the first tab's finished game was lost")
+            check(page.read_file(".config/glimmerwick/settings") == settings,
+                  "the second tab's settings were kept")
+    print("two_tabs: the second tab kept nothing, the first's game stayed")
+
+
+# Screens the page is sized for: CSS pixels, device pixels to one, touch; then the canvas's
+# width in CSS pixels and whether the controls fold away. A laptop gets whole multiples of
+# 320x240 in device pixels, a phone the whole width upright and the whole height sideways.
+# Device emulation starts from the page's own default window, set in page.py.
+SIZES = [
+    ("phone upright", 390, 844, 3, True, 390, False),
+    ("phone sideways", 844, 390, 3, True, 520, True),
+    ("small phone upright", 360, 640, 2, True, 360, False),
+    ("tablet sideways", 1024, 768, 2, True, 960, True),  # six device pixels to one
+    ("laptop", 1280, 800, 1, False, 960, False),
+    ("laptop, short", 1366, 768, 1, False, 960, False),
+    ("desktop", 1920, 1080, 1, False, 1280, False),
+]
+
+
+def sizes(web, game, closer):
+    """The canvas fills what each screen allows (SIZES), the game's pixels whole squares of
+    device pixels where that leaves little empty; on a touch screen every control is at
+    least 48 CSS pixels (about 9 mm) high, and the controls that fold away open from their
+    button. A press on the canvas lands where it does on the native game's. With
+    GLIMMERWICK_WEB_SHOTS=FOLDER each screen's screenshot is saved there."""
+    shots = os.environ.get("GLIMMERWICK_WEB_SHOTS")
+    with Page(web) as page:
+        for name, w, h, dpr, touch_screen, want_w, want_folded in SIZES:
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": w, "height": h, "deviceScaleFactor": dpr, "mobile": touch_screen})
+            page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                        {"enabled": touch_screen, "maxTouchPoints": 5})
+            page.open()
+            box = page.js("const r = arguments[0].getBoundingClientRect();"
+                          "return [r.left, r.top, r.width, r.height]", page.canvas())
+            folded = page.js("return document.body.classList.contains('folded')")
+            said = f"{name} ({w}x{h}, {dpr} to one): canvas {box[2]:.1f}x{box[3]:.1f}"
+            print(f"sizes: {said}{', controls folded' if folded else ''}")
+            check(abs(box[2] - want_w) < 0.01 and abs(box[3] - want_w * 0.75) < 0.01,
+                  f"{said}, not {want_w} wide")
+            check(folded == want_folded, f"{said}: folded {folded}")
+            check(box[0] >= -0.01 and box[0] + box[2] <= w + 0.01 and box[1] >= -0.01 and
+                  box[1] + box[3] <= h + 0.01, f"{said}: off the screen at {box[:2]}")
+            if shots:
+                page.driver.save_screenshot(os.path.join(shots, name.replace(" ", "_")
+                                                         .replace(",", "") + ".png"))
+            if folded:
+                page.js("document.getElementById('fold').click()")
+                check(page.js("return getComputedStyle(document.getElementById('controls'))"
+                              ".display") != "none", f"{name}: the folded controls do not open")
+            if touch_screen:
+                small = page.js("""
+                    return [...document.querySelectorAll(
+                        '#controls label, #controls button, #controls select, #fold')]
+                        .filter((e) => e.offsetParent !== null &&
+                                       e.getBoundingClientRect().height < 48)
+                        .map((e) => e.id || e.textContent.trim());""")
+                check(not small, f"{name}: controls under 48 pixels high: {small}")
+            page.press_row(COLOR)  # black: the press lands on the button at any size
+            page.press_row(COLOR)
+    print("sizes: every screen as it should be")
+
+
 SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, random_type_kept,
-                                     deep_hint, touch, motion, held_key, threads, pad_game, pad_faults,
-                                     nesting, overflow)}
+                                     deep_hint, touch, motion, held_key, threads, pad_game,
+                                     pad_faults, nesting, overflow, offline, new_build,
+                                     manifest, quiet, sizes, two_tabs)}
 
 
 def main():
