@@ -96,7 +96,6 @@ void init_SDL(int fullscreen) {
     catch_quit_signals();  // before SDL starts, which would end the process inside the handler
     if (window_class != nullptr) setenv("SDL_VIDEO_X11_WMCLASS", window_class, 0);
     init_video();
-    if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);
     // Once, and only before a mode is set: the desktop's size then becomes the window's.
     static bool facts_read = false;

@@ -53,12 +53,14 @@ void denken_beginnt() {
     suche_nr.store(nr);
     bild_faellig.store(false);
     denkt = true;
-    timer = SDL_AddTimer(50, think, reinterpret_cast<void*>(nr));
+    // SDL's timer thread runs only during the search: idle, it would wake every millisecond.
+    if (start_timers()) timer = SDL_AddTimer(50, think, reinterpret_cast<void*>(nr));
 }
 
 void denken_endet() {
-    SDL_RemoveTimer(timer);
+    if (timer != nullptr) SDL_RemoveTimer(timer);
     timer = nullptr;
+    stop_timers();  // waits for the timer's thread, and with it for a callback still running
     denkt = false;
     suche_nr.store(suche_nr.load() + 1);  // a late callback of this timer marks nothing
     bild_faellig.store(false);

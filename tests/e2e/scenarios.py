@@ -9,6 +9,7 @@ find the analysis tool in GLIMMERWICK_ENGINE."""
 import os
 import random
 import re
+import select
 import subprocess
 import sys
 import tempfile
@@ -392,6 +393,69 @@ def close_at_once(game, closer, args=("--windowed",), env=None):
             failures.append(f"{name}: never reached in three games")
     check(not failures, "\n".join(failures))
 
+
+
+# Idle, the game sleeps until the display has something for it: a few wake-ups a second for
+# the whole process, where a poll every 10 ms and a timer thread polling every millisecond
+# made about a thousand.
+IDLE_SECONDS = 4
+IDLE_WAKE_UPS = 20  # a second, at most
+
+
+def wake_ups(pid):
+    """The voluntary context switches of all the process's threads so far."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                total += sum(int(line.split()[1]) for line in f
+                             if line.startswith("voluntary_ctxt_switches"))
+        except OSError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def idle_wake_ups(g, shots):
+    """At the menu, on the human's turn (after a search, whose threads wait too) and at a
+    game's end the whole process wakes at most IDLE_WAKE_UPS times a second, counted over
+    IDLE_SECONDS; a SIGTERM then still ends it at once."""
+    rates = {}
+
+    def count(state):
+        time.sleep(0.5)  # the last frame's wake-ups are over
+        before = wake_ups(g.proc.pid)
+        time.sleep(IDLE_SECONDS)
+        rates[state] = (wake_ups(g.proc.pid) - before) / IDLE_SECONDS
+        print(f"{state}: {rates[state]:.1f} wake-ups a second")
+
+    g.wait_stable()
+    count("menu")
+    set_difficulty(g, 2)
+    g.press_row(START)
+    g.play(WHITE_MOVES[0])
+    count("human's turn")
+    for m in WHITE_MOVES[1:]:
+        g.play(m)
+    wait_for_the_end(g)
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    count("end of a game")
+    check(all(r <= IDLE_WAKE_UPS for r in rates.values()), f"too many wake-ups: {rates}")
+    pidfd = os.pidfd_open(g.proc.pid)
+    try:
+        waited = g.kept_waiting()
+        sent = time.monotonic()
+        g.proc.terminate()
+        gone = select.poll()
+        gone.register(pidfd, select.POLLIN)
+        check(gone.poll(5000), "still running 5 s after SIGTERM")
+        took = time.monotonic() - sent
+        waited = g.kept_waiting() - waited
+    finally:
+        os.close(pidfd)
+    status = g.wait_exit()
+    print(f"SIGTERM at the end: {took * 1000:.0f} ms, of which {waited * 1000:.0f} ms waiting "
+          f"for a processor; status {status}")
+    check(status == 0 and took - waited <= CLOSE_WITHIN, g.output())
 
 # The keys.
 def square(name):
@@ -831,7 +895,7 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       keys_game, pgn_cannot_write,
                                       scaled_pointer_game, close_in_last_explosion,
                                       sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
-                                      closed_stdout, letters]}
+                                      closed_stdout, letters, idle_wake_ups]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"

@@ -236,8 +236,10 @@ TEST_F(Motion, ThinkingFramesEveryFiftyMillisecondsAcrossSearches) {
     animCounter = 13;
     auto t0 = uhr::now();
     denken_beginnt();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_TIMER), 0u);
     EXPECT_EQ(denken_bis(5), 5);
     denken_endet();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);  // no timer thread waking between searches
     EXPECT_GE(ms_seit(t0), 5 * 50 - 11);
     EXPECT_EQ(animCounter, 3);  // wrapped after the 15th
     // The period the timer asks for; a tick of no running search marks nothing.
