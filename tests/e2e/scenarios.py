@@ -363,16 +363,19 @@ CLOSE_STATES = [("menu", state_menu), ("rules page", state_rules_page),
                 ("hint", state_hint), ("end of a game", state_end)]
 
 
+def timed_exit_env(env=None):
+    """At exit the address checker scans the whole memory for leaks (a quarter of a second)
+    and the thread checker waits a second for late races; that time is not the game's. The
+    other scenarios keep both; those that time an exit leave them out, with env besides."""
+    return {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
+            "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0",
+            **(env or {})}
+
+
 def close_at_once(game, closer, args=("--windowed",), env=None):
     """A close in every state ends the game with status 0 within CLOSE_WITHIN seconds of the
     request. args and env: the game's switches and variables besides the checkers'."""
-    # At exit the address checker scans the whole memory for leaks (a quarter of a second) and
-    # the thread checker waits a second for late races; that time is not the game's. The
-    # other scenarios keep both; this one times the game.
-    no_exit_checks = {
-        "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
-        "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0",
-        **(env or {})}
+    no_exit_checks = timed_exit_env(env)
     failures = []
     for name, reach in CLOSE_STATES:
         for attempt in range(3):
@@ -415,10 +418,15 @@ def wake_ups(pid):
     return total
 
 
-def idle_wake_ups(g, shots):
+def idle_wake_ups(game, closer, shots):
     """At the menu, on the human's turn (after a search, whose threads wait too) and at a
     game's end the whole process wakes at most IDLE_WAKE_UPS times a second, counted over
     IDLE_SECONDS; a SIGTERM then still ends it at once."""
+    with Game(game, closer, env=timed_exit_env()) as g:
+        idle_in_three_states(g)
+
+
+def idle_in_three_states(g):
     rates = {}
 
     def count(state):
@@ -895,7 +903,7 @@ SCENARIOS = {f.__name__: f for f in [close_in_menu, whole_game, close_during_tur
                                       keys_game, pgn_cannot_write,
                                       scaled_pointer_game, close_in_last_explosion,
                                       sigterm_in_last_explosion, pgn_fifo, pgn_size_limit,
-                                      closed_stdout, letters, idle_wake_ups]}
+                                      closed_stdout, letters]}
 
 # The game's switches for the scenarios that need their own, and the window's scale.
 PGN_FILE = "PGN_FILE"
@@ -1088,7 +1096,8 @@ def main():
     shots = sys.argv[4] if len(sys.argv) > 4 else None
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
-    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search"):
+    elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search",
+                  "idle_wake_ups"):
         globals()[name](game, closer, shots)
     else:
         args, scale = SETUP.get(name, (["--windowed"], 1))
