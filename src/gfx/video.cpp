@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "gfx/pump.h"
 #include "gfx/screen_fit.h"
@@ -40,17 +41,35 @@ static const char* const display_drivers[] = {"x11",   "dga",      "nanox", "ipo
                                               "wscons", "fbcon",   "directfb", "ps2gs", "ps3",
                                               "ggi",   "vgl",      "svgalib"};
 
+// SDL's X11 driver opens an input method as its video starts, only to give the character a
+// key types when asked to (SDL_EnableUNICODE), which the game never asks; Xlib's default
+// one reads the locale's whole Compose table for it, most of the start's time in Xlib and
+// most of a megabyte. While the video starts, XMODIFIERS names an input method that no
+// server offers, so that none is opened; the variable is put back as it was.
+static bool start_video() {
+    const char* before = getenv("XMODIFIERS");
+    const std::string kept = before != nullptr ? before : "";
+    setenv("XMODIFIERS", "@im=glimmerwick-none", 1);
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (before != nullptr) {
+        setenv("XMODIFIERS", kept.c_str(), 1);
+    } else {
+        unsetenv("XMODIFIERS");
+    }
+    return started;
+}
+
 // Starts SDL's video. A driver named in SDL_VIDEODRIVER is used as it is; otherwise the
 // first display driver that works, and with none the game ends: a terminal is no display.
 static void init_video() {
     const char* named = getenv("SDL_VIDEODRIVER");
     if (named != nullptr && named[0] != '\0') {
-        if (SDL_Init(SDL_INIT_VIDEO) < 0) ComplainAndExit();
+        if (!start_video()) ComplainAndExit();
         return;
     }
     for (const char* driver : display_drivers) {
         setenv("SDL_VIDEODRIVER", driver, 1);
-        const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+        const bool started = start_video();
         unsetenv("SDL_VIDEODRIVER");
         if (started) return;
     }
