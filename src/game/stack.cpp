@@ -11,7 +11,7 @@ namespace {
 
 constexpr rlim_t gewuenscht = rlim_t{1} << 30;
 
-// The lowest address of the main thread's stack, null when it is not known.
+// The lowest address of the measured thread's stack, null when it is not known.
 const char* stapel_unten = nullptr;
 pthread_t haupt_thread;
 

@@ -41,22 +41,40 @@ static const char* const display_drivers[] = {"x11",   "dga",      "nanox", "ipo
                                               "wscons", "fbcon",   "directfb", "ps2gs", "ps3",
                                               "ggi",   "vgl",      "svgalib"};
 
-// SDL's X11 driver opens an input method as its video starts, only to give the character a
-// key types when asked to (SDL_EnableUNICODE), which the game never asks; Xlib's default
-// one reads the locale's whole Compose table for it, most of the start's time in Xlib and
-// most of a megabyte. While the video starts, XMODIFIERS names an input method that no
-// server offers, so that none is opened; the variable is put back as it was.
-static bool start_video() {
-    const char* before = getenv("XMODIFIERS");
-    const std::string kept = before != nullptr ? before : "";
-    setenv("XMODIFIERS", "@im=glimmerwick-none", 1);
-    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    if (before != nullptr) {
-        setenv("XMODIFIERS", kept.c_str(), 1);
-    } else {
-        unsetenv("XMODIFIERS");
+namespace {
+
+// An environment variable set for a while, then put back as it was.
+struct variable_for_a_while {
+    const char* name;
+    bool was_set;
+    std::string was;
+    variable_for_a_while(const char* n, const char* value) : name(n) {
+        const char* before = getenv(n);
+        was_set = before != nullptr;
+        if (was_set) was = before;
+        setenv(n, value, 1);
     }
-    return started;
+    ~variable_for_a_while() {
+        if (was_set) {
+            setenv(name, was.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+};
+
+}  // namespace
+
+// SDL's X11 driver opens an input method as its video starts, only to give the character a
+// key types when asked to (SDL_EnableUNICODE), which the game never asks; for it, it sets
+// the user's locale for a moment, and Xlib's default input method reads that locale's whole
+// Compose table: most of the start's time in Xlib, and most of a megabyte. While the video
+// starts, XMODIFIERS names an input method that no server offers, so that none is opened,
+// and the locale of that moment is the plain C one, whose tables need no files.
+static bool start_video() {
+    const variable_for_a_while no_input_method("XMODIFIERS", "@im=glimmerwick-none");
+    const variable_for_a_while plain_locale("LC_ALL", "C");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
 }
 
 // Starts SDL's video. A driver named in SDL_VIDEODRIVER is used as it is; otherwise the
