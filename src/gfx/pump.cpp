@@ -122,11 +122,3 @@ void sleep_until_event(int ms) {
         SDL_Delay(static_cast<Uint32>(bound < poll_ms ? bound : poll_ms));
     }
 }
-
-bool start_timers() {
-    return SDL_InitSubSystem(SDL_INIT_TIMER) == 0;
-}
-
-void stop_timers() {
-    SDL_QuitSubSystem(SDL_INIT_TIMER);
-}

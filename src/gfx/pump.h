@@ -24,11 +24,6 @@ void pump_events();
 // to wait on (the browser, a framebuffer), sleeps 10 ms at most, as a poll would.
 void sleep_until_event(int ms);
 
-// Start and stop SDL's timers, whose thread wakes every millisecond while they run; true
-// when they are there to be used.
-bool start_timers();
-void stop_timers();
-
 // Runs the timers that are due where there is no timer thread to run them (the browser),
 // and lets the page draw and take input during a long computation; nothing natively.
 #ifdef __EMSCRIPTEN__

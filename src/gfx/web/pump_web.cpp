@@ -49,10 +49,3 @@ void sleep_until_event(int ms) {
     constexpr int poll_ms = 10;
     SDL_Delay(static_cast<Uint32>(ms < 0 || ms > poll_ms ? poll_ms : ms));
 }
-
-// The page's timers are run by the pump itself (run_due_timers): nothing to start or stop.
-bool start_timers() {
-    return true;
-}
-
-void stop_timers() {}
