@@ -24,10 +24,12 @@ struct eintrag_t {
 // Never destroyed: the process may end while a worker still searches (see search_threads.cpp).
 union tabelle_speicher_t {
     std::array<eintrag_t, maske + 1> eintrag;
-    tabelle_speicher_t() : eintrag() {}
+    constexpr tabelle_speicher_t() : eintrag() {}
     ~tabelle_speicher_t() {}
 };
-alignas(64) tabelle_speicher_t tabelle;  // a key's two slots share a cache line
+// A key's two slots share a cache line. Constant zeros: no page is touched before a search
+// writes there.
+alignas(64) constinit tabelle_speicher_t tabelle;
 
 // Numbers the searches. The slot of a position is the same in every search, so that what
 // one search leaves behind changes nothing in the next, which only finds its own entries.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "movegen.h"
@@ -67,8 +68,20 @@ union bleibend_t {
     ~bleibend_t() {}
 };
 
+// The same for a T built only by bauen, at the first search with workers (speicher_bauen):
+// until then it is the zero-filled storage the program starts with, and a process that
+// never searches with workers never touches its pages.
+template <typename T>
+union spaet_t {
+    T wert;
+    char leer;
+    constexpr spaet_t() : leer() {}
+    ~spaet_t() {}
+    void bauen() { new (&wert) T(); }
+};
+
 constexpr int teilungen_max = 48;
-bleibend_t<std::array<teilung_t, teilungen_max>> teilungen_speicher;
+constinit spaet_t<std::array<teilung_t, teilungen_max>> teilungen_speicher;
 std::array<teilung_t, teilungen_max>& teilungen = teilungen_speicher.wert;
 
 // Whether split t lies below split vorfahr.
@@ -206,8 +219,18 @@ struct wurzel_t {
     std::array<bool, zug_max_anzahl> fertig;
     std::uint64_t bewertungen;
 };
-bleibend_t<wurzel_t> wurzel_speicher;
+constinit spaet_t<wurzel_t> wurzel_speicher;
 wurzel_t& wurzel = wurzel_speicher.wert;
+
+// The root record and the splits, built once, before the first worker starts.
+std::once_flag gebaut;
+
+void speicher_bauen() {
+    std::call_once(gebaut, [] {
+        teilungen_speicher.bauen();
+        wurzel_speicher.bauen();
+    });
+}
 
 // The worker threads: created once, at the first search that wants them, grown when a
 // later search wants more, and kept for the life of the process. They wait for a search,
@@ -414,6 +437,7 @@ bool teilen(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int b
 // values, lines and display steps as a search on one thread.
 int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const bitbrett_t& bb,
                     zug_t* zugliste) {
+    speicher_bauen();
     const int startwert = ::startwert(true, tiefe);
     zuege_t z;
     zuege_bewerten(f, farbe, bb, &z);

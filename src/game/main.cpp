@@ -46,14 +46,8 @@ void meldung_zeigen() {
     if (merk_meldung != nullptr) text_setzen(&message, merk_meldung);
 }
 
-}  // namespace
-
-int main(int /*argc*/, char** argv) {
-    // A file-size limit or a standard output with no reader makes a write fail, which the
-    // game reports and goes on from, rather than ending the process in the middle of it.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
-    stapel_vergroessern(argv);
+// Everything after the stack is ready, on the thread whose stack holds the nested games.
+void spielen(char** argv) {
     stapel_vermessen();
     ReadCommandLine(argv);
     newGame();  // the rules' tables, which reading a game's moves needs
@@ -81,4 +75,14 @@ int main(int /*argc*/, char** argv) {
     if (zufall) button_random_position();
     // The menu is the human's wait, whoever moves first in the game "start" begins.
     sub_main(mensch, tiefe, &brett);
+}
+
+}  // namespace
+
+int main(int /*argc*/, char** argv) {
+    // A file-size limit or a standard output with no reader makes a write fail, which the
+    // game reports and goes on from, rather than ending the process in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    auf_grossem_stapel(spielen, argv);
 }

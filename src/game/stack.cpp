@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr rlim_t gewuenscht = rlim_t{1} << 30;
-constexpr const char* merker = "GLIMMERWICK_STACK_RAISED";
 
-// The lowest address of the main thread's stack, null when it is not known.
+// The lowest address of the measured thread's stack, null when it is not known.
 const char* stapel_unten = nullptr;
 pthread_t haupt_thread;
 
@@ -28,13 +26,14 @@ void stapel_vermessen() {
     if (pthread_attr_getstack(&attr, &adresse, &groesse) == 0 && adresse != nullptr) {
         stapel_unten = static_cast<const char*>(adresse);
         haupt_thread = pthread_self();
-        // Where the stack ends at the mapping below it rather than at the limit (the size
-        // falls short of the limit by more than the environment above the stack), the
-        // kernel keeps a gap of 256 pages free above that mapping, which the stack cannot
-        // grow into.
+        // Where the process's first stack ends at the mapping below it rather than at the
+        // limit (the size falls short of the limit by more than the environment above the
+        // stack), the kernel keeps a gap of 256 pages free above that mapping, which the
+        // stack cannot grow into. A thread's stack is its mapping, no more.
         rlimit grenze{};
-        if (getrlimit(RLIMIT_STACK, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY ||
-            groesse + (64u << 10) < grenze.rlim_cur) {
+        if (gettid() == getpid() &&
+            (getrlimit(RLIMIT_STACK, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY ||
+             groesse + (64u << 10) < grenze.rlim_cur)) {
             stapel_unten += 256 * sysconf(_SC_PAGESIZE);
         }
     }
@@ -70,21 +69,50 @@ void thread_stapel_begrenzen() {
 #endif
 }
 
-void stapel_vergroessern(char** argv) {
+namespace {
+
+struct auftrag_t {
+    void (*spiel)(char**);
+    char** argv;
+};
+
+extern "C" void* spiel_laufen(void* p) {
+    const auto* auftrag = static_cast<const auftrag_t*>(p);
+    auftrag->spiel(auftrag->argv);
+    return nullptr;
+}
+
+// Starts spiel on a thread of a gigabyte's stack, or of half that and so on while the
+// address space has no room for it, down to the stack the main thread has anyway.
+bool auf_eigenem_faden(const auftrag_t* auftrag, rlim_t jetzt, pthread_t* faden) {
+    pthread_attr_t attr;
+    if (pthread_attr_init(&attr) != 0) return false;
+    bool gestartet = false;
+    for (rlim_t groesse = gewuenscht; !gestartet && groesse > jetzt; groesse /= 2) {
+        gestartet = pthread_attr_setstacksize(&attr, groesse) == 0 &&
+                    pthread_create(faden, &attr, spiel_laufen,
+                                   const_cast<auftrag_t*>(auftrag)) == 0;
+    }
+    pthread_attr_destroy(&attr);
+    return gestartet;
+}
+
+}  // namespace
+
+void auf_grossem_stapel(void (*spiel)(char**), char** argv) {
     thread_stapel_begrenzen();  // the limit may have been raised before this start
+#ifndef __EMSCRIPTEN__
+    // A page's program has its own stack, which a thread would not share with the page.
     rlimit grenze{};
-    if (getrlimit(RLIMIT_STACK, &grenze) != 0) return;
-    if (grenze.rlim_cur == RLIM_INFINITY || grenze.rlim_cur >= gewuenscht) return;
-    if (std::getenv(merker) != nullptr) return;  // already started again once
-    const rlim_t neu = grenze.rlim_max == RLIM_INFINITY || grenze.rlim_max > gewuenscht
-                           ? gewuenscht
-                           : grenze.rlim_max;
-    if (neu <= grenze.rlim_cur) return;
-    grenze.rlim_cur = neu;
-    if (setrlimit(RLIMIT_STACK, &grenze) != 0) return;
-    // The main thread's stack takes its size from the limit at start: start again.
-    setenv(merker, "1", 1);
-    execv("/proc/self/exe", argv);
-    unsetenv(merker);  // could not start again: go on with the stack there is
-    thread_stapel_begrenzen();
+    if (getrlimit(RLIMIT_STACK, &grenze) == 0 && grenze.rlim_cur != RLIM_INFINITY &&
+        grenze.rlim_cur < gewuenscht) {
+        const auftrag_t auftrag{spiel, argv};
+        pthread_t faden;
+        if (auf_eigenem_faden(&auftrag, grenze.rlim_cur, &faden)) {
+            pthread_join(faden, nullptr);
+            return;
+        }
+    }
+#endif
+    spiel(argv);
 }

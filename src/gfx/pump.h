@@ -24,6 +24,14 @@ void pump_events();
 // filter keeps it.
 void deliver_event(SDL_Event* event);
 
+// Sleeps until the display has an event for pump_events, a quit signal came, or ms
+// milliseconds have passed (ms < 0: no time of its own); at most a quarter of a second, as
+// SDL keeps a few duties of its own in its pump (holding off the screen saver, taking the
+// full screen back with the focus), and at most 10 ms while a key that repeats is held down
+// or a joystick is open, which only a pump notices. Where the display gives no descriptor
+// to wait on (the browser, a framebuffer), sleeps 10 ms at most, as a poll would.
+void sleep_until_event(int ms);
+
 // Runs the timers that are due where there is no timer thread to run them (the browser),
 // and lets the page draw and take input during a long computation; nothing natively.
 #ifdef __EMSCRIPTEN__

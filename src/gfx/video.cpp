@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "gfx/pump.h"
 #include "gfx/screen_fit.h"
@@ -41,17 +42,53 @@ static const char* const display_drivers[] = {"x11",   "dga",      "nanox", "ipo
                                               "wscons", "fbcon",   "directfb", "ps2gs", "ps3",
                                               "ggi",   "vgl",      "svgalib"};
 
+namespace {
+
+// An environment variable set for a while, then put back as it was.
+struct variable_for_a_while {
+    const char* name;
+    bool was_set;
+    std::string was;
+    variable_for_a_while(const char* n, const char* value) : name(n) {
+        const char* before = getenv(n);
+        was_set = before != nullptr;
+        if (was_set) was = before;
+        setenv(n, value, 1);
+    }
+    ~variable_for_a_while() {
+        if (was_set) {
+            setenv(name, was.c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+};
+
+}  // namespace
+
+// SDL's X11 driver opens an input method as its video starts, only to give the character a
+// key types when asked to (SDL_EnableUNICODE), which the game never asks; for it, it sets
+// the user's locale for a moment, and Xlib's default input method reads that locale's whole
+// Compose table: most of the start's time in Xlib, and most of a megabyte. While the video
+// starts, XMODIFIERS names an input method that no server offers, so that none is opened,
+// and the locale of that moment is the plain C one, whose tables need no files.
+static bool start_video() {
+    const variable_for_a_while no_input_method("XMODIFIERS", "@im=glimmerwick-none");
+    const variable_for_a_while plain_locale("LC_ALL", "C");
+    return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 // Starts SDL's video. A driver named in SDL_VIDEODRIVER is used as it is; otherwise the
 // first display driver that works, and with none the game ends: a terminal is no display.
 static void init_video() {
     const char* named = getenv("SDL_VIDEODRIVER");
     if (named != nullptr && named[0] != '\0') {
-        if (SDL_Init(SDL_INIT_VIDEO) < 0) ComplainAndExit();
+        if (!start_video()) ComplainAndExit();
         return;
     }
     for (const char* driver : display_drivers) {
         setenv("SDL_VIDEODRIVER", driver, 1);
-        const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+        const bool started = start_video();
         unsetenv("SDL_VIDEODRIVER");
         if (started) return;
     }
@@ -97,7 +134,6 @@ void init_SDL(int fullscreen) {
     catch_quit_signals();  // before SDL starts, which would end the process inside the handler
     if (window_class != nullptr) setenv("SDL_VIDEO_X11_WMCLASS", window_class, 0);
     init_video();
-    if (SDL_Init(SDL_INIT_TIMER) < 0) ComplainAndExit();  // the thinking animation's clock
     atexit(SDL_Quit);
     // Once, and only before a mode is set: the desktop's size then becomes the window's.
     static bool facts_read = false;

@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "gfx/blit.h"
 #include "gfx/pump.h"
+#include "gfx/ticker.h"
 #include "gfx/video.h"
 #include "pictures.h"
 #include "ui_state.h"
@@ -21,7 +22,6 @@ namespace {
 std::atomic<std::uintptr_t> suche_nr{0};
 std::atomic<bool> bild_faellig{false};
 bool denkt = false;
-SDL_TimerID timer = nullptr;
 
 }  // namespace
 
@@ -53,12 +53,11 @@ void denken_beginnt() {
     suche_nr.store(nr);
     bild_faellig.store(false);
     denkt = true;
-    timer = SDL_AddTimer(50, think, reinterpret_cast<void*>(nr));
+    start_ticker(50, think, reinterpret_cast<void*>(nr));
 }
 
 void denken_endet() {
-    SDL_RemoveTimer(timer);
-    timer = nullptr;
+    stop_ticker();
     denkt = false;
     suche_nr.store(suche_nr.load() + 1);  // a late callback of this timer marks nothing
     bild_faellig.store(false);

@@ -23,12 +23,13 @@ void zeiger_schalten(int an) {
     if (key_cursor_shown) brett_anzeigen(1, 1);
 }
 
-// SDL_WaitEvent's own loop, pumping through pump_events so that a quit signal is seen too.
+// SDL_WaitEvent's own loop, pumping through pump_events so that a quit signal is seen too;
+// between pumps it sleeps until the display has something for it.
 void ereignis_warten() {
     for (;;) {
         pump_events();
         if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) return;
-        SDL_Delay(10);
+        sleep_until_event(-1);
     }
 }
 
@@ -43,7 +44,6 @@ void warten_ms(int ms) {
         }
         const Uint32 jetzt = SDL_GetTicks();
         if (static_cast<Sint32>(ende - jetzt) <= 0) return;
-        const Uint32 rest = ende - jetzt;
-        SDL_Delay(rest < 10 ? rest : 10);
+        sleep_until_event(static_cast<int>(ende - jetzt));
     }
 }

@@ -392,16 +392,19 @@ CLOSE_STATES = [("menu", state_menu), ("rules page", state_rules_page),
                 ("hint", state_hint), ("end of a game", state_end)]
 
 
+def timed_exit_env(env=None):
+    """At exit the address checker scans the whole memory for leaks (a quarter of a second)
+    and the thread checker waits a second for late races; that time is not the game's. The
+    other scenarios keep both; those that time an exit leave them out, with env besides."""
+    return {"ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
+            "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0",
+            **(env or {})}
+
+
 def close_at_once(game, closer, args=("--windowed",), env=None):
     """A close in every state ends the game with status 0 within CLOSE_WITHIN seconds of the
     request. args and env: the game's switches and variables besides the checkers'."""
-    # At exit the address checker scans the whole memory for leaks (a quarter of a second) and
-    # the thread checker waits a second for late races; that time is not the game's. The
-    # other scenarios keep both; this one times the game.
-    no_exit_checks = {
-        "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0",
-        "TSAN_OPTIONS": os.environ.get("TSAN_OPTIONS", "") + ":atexit_sleep_ms=0",
-        **(env or {})}
+    no_exit_checks = timed_exit_env(env)
     failures = []
     for name, reach in CLOSE_STATES:
         for attempt in range(3):
@@ -422,6 +425,74 @@ def close_at_once(game, closer, args=("--windowed",), env=None):
             failures.append(f"{name}: never reached in three games")
     check(not failures, "\n".join(failures))
 
+
+
+# Idle, the game sleeps until the display has something for it: a few wake-ups a second for
+# the whole process, where a poll every 10 ms and a timer thread polling every millisecond
+# made about a thousand.
+IDLE_SECONDS = 4
+IDLE_WAKE_UPS = 20  # a second, at most
+
+
+def wake_ups(pid):
+    """The voluntary context switches of all the process's threads so far."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                total += sum(int(line.split()[1]) for line in f
+                             if line.startswith("voluntary_ctxt_switches"))
+        except OSError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def idle_wake_ups(game, closer, shots):
+    """At the menu, on the human's turn (after a search, whose threads wait too) and at a
+    game's end the whole process wakes at most IDLE_WAKE_UPS times a second, counted over
+    IDLE_SECONDS; a SIGTERM then still ends it at once."""
+    with Game(game, closer, env=timed_exit_env()) as g:
+        idle_in_three_states(g)
+
+
+def idle_in_three_states(g):
+    rates = {}
+
+    def count(state):
+        time.sleep(0.5)  # the last frame's wake-ups are over
+        before = wake_ups(g.proc.pid)
+        time.sleep(IDLE_SECONDS)
+        rates[state] = (wake_ups(g.proc.pid) - before) / IDLE_SECONDS
+        print(f"{state}: {rates[state]:.1f} wake-ups a second")
+
+    g.wait_stable()
+    count("menu")
+    set_difficulty(g, 2)
+    g.press_row(START)
+    g.play(WHITE_MOVES[0])
+    count("human's turn")
+    for m in WHITE_MOVES[1:]:
+        g.play(m)
+    wait_for_the_end(g)
+    check(printed(g) == WHITE_RECORD, "record differs:\n" + g.output())
+    count("end of a game")
+    check(all(r <= IDLE_WAKE_UPS for r in rates.values()), f"too many wake-ups: {rates}")
+    pidfd = os.pidfd_open(g.proc.pid)
+    try:
+        waited = g.kept_waiting()
+        sent = time.monotonic()
+        g.proc.terminate()
+        gone = select.poll()
+        gone.register(pidfd, select.POLLIN)
+        check(gone.poll(5000), "still running 5 s after SIGTERM")
+        took = time.monotonic() - sent
+        waited = g.kept_waiting() - waited
+    finally:
+        os.close(pidfd)
+    status = g.wait_exit()
+    print(f"SIGTERM at the end: {took * 1000:.0f} ms, of which {waited * 1000:.0f} ms waiting "
+          f"for a processor; status {status}")
+    check(status == 0 and took - waited <= CLOSE_WITHIN, g.output())
 
 # The keys.
 def square(name):
@@ -1144,7 +1215,7 @@ def main():
     if name == "stress":
         stress(game, closer, float(os.environ.get("GLIMMERWICK_STRESS_SECONDS", "60")))
     elif name in ("scaled_screens", "window_sizes", "full_screen", "f11", "f11_in_search",
-                  "record_to_pipe_and_terminal"):
+                  "record_to_pipe_and_terminal", "idle_wake_ups"):
         globals()[name](game, closer, shots)
     else:
         args, scale = SETUP.get(name, (["--windowed"], 1))

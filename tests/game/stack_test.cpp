@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Threads keep small stacks when the game has raised the stack limit for its nested games,
-// and a nested game is refused when the main thread's stack is nearly gone.
+// The game runs on a stack big enough for its nested games, threads keep small stacks when
+// the stack limit was raised, and a nested game is refused when the stack is nearly gone.
 #include "game/stack.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,49 @@ TEST(ThreadStack, StaysSmallWhenTheLimitIsRaised) {
         },
         testing::ExitedWithCode(0), "");
     setrlimit(RLIMIT_STACK, &grenze);
+}
+
+// What the game saw of its stack where auf_grossem_stapel ran it.
+long rest_im_spiel = 0;
+char** argv_im_spiel = nullptr;
+pthread_t faden_im_spiel;
+
+void spiel_probe(char** argv) {
+    stapel_vermessen();
+    rest_im_spiel = stapel_rest();
+    argv_im_spiel = argv;
+    faden_im_spiel = pthread_self();
+}
+
+// Under the usual limit of 8 MB the game gets a gigabyte of stack at once, without starting
+// the program again; under no limit at all it runs where it was called, on the main stack.
+TEST(GameStack, AGigabyteForTheNestedGamesWithoutAStartAgain) {
+    char name[] = "glimmerwick";
+    char* argv[] = {name, nullptr};
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
+    const rlim_t acht = rlim_t{8} << 20;
+    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_max < acht) GTEST_SKIP() << "hard limit too low";
+    rlimit klein = grenze;
+    klein.rlim_cur = acht;
+    ASSERT_EQ(setrlimit(RLIMIT_STACK, &klein), 0);
+    auf_grossem_stapel(spiel_probe, argv);
+    EXPECT_EQ(argv_im_spiel, argv);
+    EXPECT_FALSE(pthread_equal(faden_im_spiel, pthread_self()));
+    // A 32-bit process may have room for half of it only.
+    EXPECT_GT(rest_im_spiel, static_cast<long>((sizeof(void*) < 8 ? 1l << 29 : 1l << 30) -
+                                               (1l << 20)));
+    if (grenze.rlim_max == RLIM_INFINITY) {
+        rlimit offen = grenze;
+        offen.rlim_cur = RLIM_INFINITY;
+        ASSERT_EQ(setrlimit(RLIMIT_STACK, &offen), 0);
+        argv_im_spiel = nullptr;
+        auf_grossem_stapel(spiel_probe, argv);
+        EXPECT_EQ(argv_im_spiel, argv);
+        EXPECT_TRUE(pthread_equal(faden_im_spiel, pthread_self()));
+    }
+    setrlimit(RLIMIT_STACK, &grenze);
+    stapel_vermessen();  // the main thread's again, for the tests after
 }
 
 // Goes deeper by frames of about 16 kB until no room is left for another game; the depth.

@@ -15,7 +15,7 @@ TEST_P(InitSdl, OpensTheModeAndBuffersInTheScreenFormat) {
     EXPECT_EQ(Screen->w, 320);
     EXPECT_EQ(Screen->h, 240);
     EXPECT_EQ((Screen->flags & SDL_FULLSCREEN) != 0, fullscreen != 0);
-    EXPECT_NE(SDL_WasInit(SDL_INIT_TIMER), 0u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_TIMER), 0u);  // its thread starts only when needed
     for (SDL_Surface* buffer : {BackBuffer, FadeBuffer}) {
         ASSERT_NE(buffer, nullptr);
         EXPECT_NE(buffer, Screen);

@@ -3,6 +3,7 @@
 #include "gui/motion.h"
 
 #include <gtest/gtest.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -217,6 +218,18 @@ void denken_fuer(int ms) {
 
 // Runs the search side of the thinking animation until it has drawn n frames (or, should
 // none come, for ten seconds); returns the frames drawn.
+// The threads of the process now.
+int threads_now() {
+    int n = 0;
+    DIR* d = opendir("/proc/self/task");
+    if (d == nullptr) return -1;
+    while (const dirent* e = readdir(d)) {
+        if (e->d_name[0] != '.') n++;
+    }
+    closedir(d);
+    return n;
+}
+
 int denken_bis(int n) {
     const auto t0 = uhr::now();
     int gezeigt = 0;
@@ -230,14 +243,18 @@ int denken_bis(int n) {
 }
 
 TEST_F(Motion, ThinkingFramesEveryFiftyMillisecondsAcrossSearches) {
-    // SDL's timer fires a 50 ms period up to one 10 ms time slice early, and its clock counts
-    // whole milliseconds: frame n comes no sooner than n * 50 - 11 ms after the start. A busy
-    // machine only makes frames later, so the time taken is judged from below.
+    // The timer keeps a 50 ms period, and SDL's clock counts whole milliseconds: frame n comes
+    // no sooner than n * 50 - 11 ms after the start (SDL 1.2's own timer could fire up to one
+    // 10 ms time slice early). A busy machine only makes frames later, so the time taken is
+    // judged from below.
     animCounter = 13;
+    const int faeden = threads_now();
     auto t0 = uhr::now();
     denken_beginnt();
+    EXPECT_EQ(threads_now(), faeden + 1);  // the timer's
     EXPECT_EQ(denken_bis(5), 5);
     denken_endet();
+    EXPECT_EQ(threads_now(), faeden);  // no timer thread waking between searches
     EXPECT_GE(ms_seit(t0), 5 * 50 - 11);
     EXPECT_EQ(animCounter, 3);  // wrapped after the 15th
     // The period the timer asks for; a tick of no running search marks nothing.

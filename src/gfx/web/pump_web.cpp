@@ -47,3 +47,9 @@ void pump_timers() {
     breathe(search_breath_ms);
     run_due_timers();
 }
+
+// The page gives no descriptor to wait on: a short sleep, in which it draws and takes input.
+void sleep_until_event(int ms) {
+    constexpr int poll_ms = 10;
+    SDL_Delay(static_cast<Uint32>(ms < 0 || ms > poll_ms ? poll_ms : ms));
+}
