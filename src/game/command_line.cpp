@@ -8,6 +8,9 @@
 
 #include "gfx/image.h"
 #include "gfx/scale.h"
+#include "gui/assist_marks.h"
+#include "gui/flip.h"
+#include "kept_settings.h"
 #include "pgn.h"
 #include "sound/sound.h"
 #include "start_position.h"
@@ -106,6 +109,20 @@ constexpr switch_t switches[] = {
      "keep the settings, the game in progress and every game that\n"
      "ends (below), and begin with what was kept",
      [](const char*) { remember_switch = 1; }},
+    {"--assist", nullptr, nullptr,
+     "mark the last move and the block its explosion cleared, the\n"
+     "selected piece's targets (a dot, a ring for a capture) and,\n"
+     "with the pointer or the key cursor on a capture, the squares\n"
+     "it would clear and each piece that would die, the own king in\n"
+     "red; a press on \"last\" shows the moves",
+     [](const char*) { assist = 1, assist_switch = 1; }},
+    {"--noassist", nullptr, nullptr, "no marks (the default; after --assist it turns them off)",
+     [](const char*) { assist = 0, assist_switch = 1; }},
+    {"--flip", nullptr, nullptr,
+     "while you play black, see the board from black's side",
+     [](const char*) { flip = 1, flip_switch = 1; }},
+    {"--noflip", nullptr, nullptr, "white's side always (the default)",
+     [](const char*) { flip = 0, flip_switch = 1; }},
     {"--fen", nullptr, "FEN",
      "\"start\" plays from this position (a whole FEN line, or its\n"
      "placement field with white to move), and \"restart game\"\n"

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "assist_input.h"
 #include "gui/board_view.h"
 #include "commands.h"
 #include "engine/board.h"
@@ -35,6 +36,7 @@ void bewegung() {
     const int vorher = active_button;
     int x = 0, y = 0;
     GetPointer(&x, &y);
+    assist_zeiger(x, y);
     active_button = get_button_nr(x, y) + first_slot(spiel);
     if (active_button == vorher) return;
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);

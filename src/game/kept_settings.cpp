@@ -7,12 +7,16 @@
 #include "engine/board.h"
 #include "files.h"
 #include "gfx/scale.h"
+#include "gui/assist_marks.h"
+#include "gui/flip.h"
 #include "gui/ui_state.h"
 #include "kept_game.h"
 #include "pgn.h"
 #include "sound/sound.h"
 
 std::string einstellungen_datei;
+int assist_switch = 0;
+int flip_switch = 0;
 
 namespace {
 
@@ -30,7 +34,16 @@ struct gelesen_t {
     bool zufall = false;
     int scale = 0;   // 0: none kept
     int sound = -1;  // -1: none kept
+    int assist = 0;  // the marks and the turned board: kept only when on
+    int flip = 0;
 };
+
+// "on" or "off" into *an.
+bool an_aus(const std::string& wert, int* an) {
+    if (wert != "on" && wert != "off") return false;
+    *an = wert == "on";
+    return true;
+}
 
 bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) {
     if (name == "colour") {
@@ -54,6 +67,8 @@ bool feld_lesen(const std::string& name, const std::string& wert, gelesen_t* g) 
         g->scale = wert[0] - '0';
         return true;
     }
+    if (name == "assist") return an_aus(wert, &g->assist);
+    if (name == "flip") return an_aus(wert, &g->flip);
     if (name == "sound") {
         if (wert != "on" && wert != "off") return false;
         g->sound = wert == "on";
@@ -72,6 +87,9 @@ std::string einstellungen_text() {
     // Before the screen is there the scale is only what was asked for (none, or auto).
     if (display_scale >= 1) t += "scale " + std::to_string(display_scale) + "\n";
     t += std::string("sound ") + (sound_wanted ? "on" : "off") + "\n";
+    // Written only when on, so that a game played without them keeps the file it had.
+    if (assist) t += "assist on\n";
+    if (flip) t += "flip on\n";
     return t;
 }
 
@@ -97,6 +115,8 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     *zufall = g.zufall;
     if (g.scale != 0 && !scale_gegeben) display_scale = g.scale;
     if (g.sound != -1 && !sound_gegeben) sound_wanted = g.sound;
+    if (!assist_switch) assist = g.assist;
+    if (!flip_switch) flip = g.flip;
     return {};
 }
 
@@ -139,6 +159,6 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben) einstellungen_merken();
+    if (scale_gegeben || sound_gegeben || assist_switch || flip_switch) einstellungen_merken();
     return zufall;
 }

@@ -9,6 +9,7 @@
 #include "events.h"
 #include "gfx/pump.h"
 #include "gui/board_view.h"
+#include "gui/flip.h"
 #include "gui/geometry.h"
 #include "gui/key_cursor.h"
 #include "gui/pictures.h"
@@ -64,7 +65,7 @@ void cursor_fits_mode() {
     if (key_cursor_slot != 0 && key_cursor_slot < first_slot(spiel)) key_cursor_slot = first_slot(spiel);
 }
 
-// The button whose middle is nearest to the middle of board row y.
+// The button whose middle is nearest to the middle of screen row y.
 int slot_beside(int y) {
     const int mitte = brett_rand + y * SH() + SH() / 2;
     int beste = first_slot(spiel);
@@ -75,15 +76,17 @@ int slot_beside(int y) {
     return beste;
 }
 
+// The arrows move the cursor on the screen: over a turned board, the other way on the board.
 void move_cursor(int dx, int dy) {
     if (key_cursor_slot == 0) {
-        if (dx > 0 && key_cursor_x == 7) {
-            key_cursor_slot = slot_beside(key_cursor_y);
+        const int sx = bild_spalte(key_cursor_x), sy = bild_reihe(key_cursor_y);
+        if (dx > 0 && sx == 7) {
+            key_cursor_slot = slot_beside(sy);
             return;
         }
-        if (auf_brett(key_cursor_x + dx, key_cursor_y + dy)) {
-            key_cursor_x += dx;
-            key_cursor_y += dy;
+        if (auf_brett(sx + dx, sy + dy)) {
+            key_cursor_x = bild_spalte(sx + dx);
+            key_cursor_y = bild_reihe(sy + dy);
         }
         return;
     }

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assist_view.h"
 #include "engine/board.h"
 #include "engine/check.h"
 #include "engine/message.h"
+#include "flip.h"
 #include "font/font.h"
 #include "geometry.h"
 #include "key_cursor.h"
@@ -44,6 +46,7 @@ void regeln_zeichnen() {
 }
 
 void figuren_zeichnen() {
+    draw_assist_under();
     for (int x = 0; x < 8; x++) {
         for (int y = 0; y < 8; y++) {
             const SDL_Rect r = feld_rect(x, y);
@@ -52,6 +55,7 @@ void figuren_zeichnen() {
             if (code != 0) Blit(r.x, r.y, figur_pic(code));
         }
     }
+    draw_assist_over();
 }
 
 void message_zeichnen() {
@@ -88,7 +92,7 @@ void brett_anzeigen(int update, int border) {
     if (rules) {
         regeln_zeichnen();
     } else {
-        Blit(0, 0, board);
+        Blit(0, 0, brett_hintergrund());
         SDL_Surface* e = emblem();
         Blit(emblem_x, emblem_y, e);
         emblem_gezeigt(e == atom_rot);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assist_input.h"
+
+#include <SDL.h>
+
+#include "engine/board.h"
+#include "gui/assist_view.h"
+#include "gui/board_view.h"
+#include "hit_test.h"
+
+void assist_zeiger(int x, int y) {
+    if (!assist) return;
+    int spalte = 0, reihe = 0;
+    const int jetzt = im_brettbereich(x, y) && feld_unter(x, y, &spalte, &reihe) ? feld(spalte, reihe) : -1;
+    if (jetzt == assist_hover) return;
+    assist_marks_t vorher, nachher;
+    assist_marks_now(&vorher);
+    assist_hover = jetzt;
+    if (!assist_shown()) return;
+    assist_marks_now(&nachher);
+    if (vorher == nachher) return;
+    // As the panel's highlight: no motion piles up redraws meanwhile.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    brett_anzeigen(1, 1);
+    SDL_EventState(SDL_MOUSEMOTION, SDL_ENABLE);
+}
