@@ -11,6 +11,7 @@
 #include "gfx/video.h"
 #include "hit_test.h"
 #include "keys.h"
+#include "moves_input.h"
 #include "turn_loop.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
@@ -19,6 +20,7 @@
 namespace {
 
 void druck(const SDL_MouseButtonEvent& knopf) {
+    if (moves_page_rad(knopf.button)) return;
     if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
     int x = 0, y = 0;
     GetPointer(&x, &y);
@@ -56,6 +58,7 @@ void bewegung() {
 }  // namespace
 
 void zeiger_druck(int x, int y, int left) {
+    if (moves_page_druck(x, y, left)) return;
     const bool brett_bereich = im_brettbereich(x, y);
     if (left) {
         if (!brett_bereich) {

@@ -15,6 +15,7 @@
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
 #include "hit_test.h"
+#include "moves_input.h"
 #include "sound/sound.h"
 
 namespace {
@@ -117,6 +118,7 @@ void taste(SDLKey key, SDLMod mod) {
         return;
     }
     if (SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY) != SDL_ENABLE) return;  // as the pointer
+    if (moves_page_taste(key, mod)) return;
     const int knopf = knopf_der_taste(key, mod);
     if (knopf != 0) {
         const SDL_Rect r = key_cursor_button_rect(knopf);

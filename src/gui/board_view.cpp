@@ -13,6 +13,7 @@
 #include "geometry.h"
 #include "key_cursor.h"
 #include "klang.h"
+#include "moves_page.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "panel.h"
@@ -89,7 +90,9 @@ void message_position(const char* text, int* x, int* y) {
 
 void brett_anzeigen(int update, int border) {
     allow_timer = 0;
-    if (rules) {
+    if (moves_page_shown()) {
+        draw_moves_page();
+    } else if (rules) {
         regeln_zeichnen();
     } else {
         Blit(0, 0, brett_hintergrund());
@@ -101,7 +104,7 @@ void brett_anzeigen(int update, int border) {
     }
     if (border) show_border(spiel, 0);
     if (update) {
-        message_zeichnen();
+        if (!moves_page_shown()) message_zeichnen();  // the message belongs to the board
         Update();
     }
     allow_timer = 1;

@@ -6,6 +6,7 @@ usage: board_aids.py NAME GAME WM_CLOSE [SHOT_DIR]"""
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -13,7 +14,8 @@ import time
 from PIL import Image
 
 from harness import MARGIN, SQUARE, Game, same
-from scenarios import (CHANGE, COLOR, START, arrows, check, set_difficulty, square, until)
+from scenarios import (CHANGE, COLOR, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, arrows,
+                       check, finish_and_check, printed, set_difficulty, square, until)
 
 BOARD_PICTURE = Image.open(os.path.join(os.path.dirname(__file__), "..", "..", "gfx",
                                         "board.png")).convert("RGB")
@@ -282,9 +284,142 @@ def flip_change_color(game, closer, shots):
             check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
+BOARD = (15, 15, 215, 215)
+LAST = (260, 99)  # the "last" line of a game's panel
+
+
+def moves_page_keys(game, closer, shots):
+    """L shows the moves in place of the board and goes back; a press on the board goes
+    back; with --assist a press on "last" shows them too; a button's letter goes back and
+    presses the button. In a game that goes on, the arrows do not step."""
+    with Game(game, closer, ["--windowed", "--assist"]) as g:
+        g.move_pointer(10, 230)
+        set_difficulty(g, 2)
+        g.press_row(START)
+        g.play("e2e4")
+        board = g.play("d1f3")
+        g.keys("l")
+        page = g.wait_stable()
+        if shots:
+            page.save(f"{shots}/moves-page.png")
+        check(not same(page, board, BOARD), "L did not show the moves page")
+        g.keys("Left")
+        check(same(g.wait_stable(), page), "an arrow stepped in a game that goes on")
+        g.keys("l")
+        check(same(g.wait_stable(), board), "L did not bring the board back")
+        g.click(*LAST)
+        check(same(g.wait_stable(), page), "a press on \"last\" did not show the same page")
+        g.click(100, 100)
+        check(same(g.wait_stable(), board), "a press on the page did not bring the board back")
+        g.keys("l")
+        g.wait_stable()
+        g.keys("b")  # back: the page goes, the take-back is made
+        g.move_pointer(10, 230)
+        after = g.wait_stable()
+        check(not same(after, board, BOARD) and not same(after, page, BOARD),
+              "a button's letter did not leave the page and press the button")
+        g.request_close()
+        check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
+def knight_game(moves):
+    """A game in progress of knights going out and back, moves plies long."""
+    steps = ["Nf3", "Nf6", "Ng1", "Ng8"]
+    text = ""
+    for i in range(moves):
+        if i % 2 == 0:
+            text += f"{i // 2 + 1}. "
+        text += steps[i % 4] + " "
+    return (WHITE_PGN.replace('[Result "1-0"]', '[Result "*"]').replace("DATE", "2024.05.06")
+            .replace("1. e4 h5 2. Qf3+ f6 3. Qf5+ e6 4. Qg6+ Ke7 5. Qxf6# 1-0", text + "*"))
+
+
+def moves_page_loaded(game, closer, shots):
+    """A game opened with --load: more lines than fit scroll with the arrows and the wheel;
+    Left and Right step through its positions (the knights' start again after every four
+    moves), and L returns to where the game stands."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "knights.pgn")
+        with open(path, "w") as f:
+            f.write(knight_game(30))  # 15 lines
+        with Game(game, closer, ["--windowed"]) as menu_game:
+            menu_game.move_pointer(10, 230)
+            start = menu_game.wait_stable()
+        with Game(game, closer, ["--windowed", "--load", path]) as g:
+            g.move_pointer(10, 230)
+            board = g.wait_stable()
+            g.keys("l")
+            newest = g.wait_stable()  # the last 11 lines
+            g.keys("Up")
+            up = g.wait_stable()
+            check(not same(up, newest, BOARD), "Up did not scroll")
+            g.keys("Up", "Up", "Up", "Up")
+            top = g.wait_stable()
+            g.keys("Up")
+            check(same(g.wait_stable(), top), "the page scrolled beyond its first line")
+            g.keys(*["Down"] * 20)
+            check(same(g.wait_stable(), newest), "Down did not scroll back to the newest line")
+            g.move_pointer(100, 100)
+            subprocess_click(g, 4)
+            check(same(g.wait_stable(), up), "the wheel did not scroll up")
+            subprocess_click(g, 5)
+            check(same(g.wait_stable(), newest), "the wheel did not scroll down")
+            # 30 plies: the first step back shows the position after 29 (Nf3), the next
+            # after 28, where the knights stand at their start, as after 24.
+            g.keys("Left")
+            after29 = g.wait_stable()
+            if shots:
+                after29.save(f"{shots}/moves-step.png")
+            g.keys("Left")
+            after28 = g.wait_stable()
+            check(same(after28, start, BOARD), "the knights' start is not the start position")
+            g.keys(*["Left"] * 4)
+            check(same(g.wait_stable(), after28, BOARD), "four moves back is not the same position")
+            g.keys("Right")
+            after25 = g.wait_stable()
+            check(same(after25, after29, BOARD), "Nf3 is not shown after 25 moves as after 29")
+            changed = {n for n in NAMES if not same(after25, after28, box(*at_square(n)))}
+            check(changed == {"g1", "f3"}, f"Nf3 changed {sorted(changed)}")
+            g.keys("l")
+            check(same(g.wait_stable(), board), "L did not return to where the game stands")
+            g.request_close()
+            check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
+def moves_page_finished(game, closer, shots):
+    """In a finished game the arrows step back to the start and on to the end, and the
+    record printed at the end is unchanged by it."""
+    with Game(game, closer, ["--windowed"]) as g:
+        g.move_pointer(10, 230)
+        start = g.wait_stable()
+        set_difficulty(g, 2)
+        g.press_row(START)
+        end = finish_and_check(g, WHITE_MOVES, WHITE_RECORD)
+        g.keys("l")
+        g.wait_stable()
+        g.keys(*["Left"] * 9)
+        check(same(g.wait_stable(), start, BOARD), "nine moves back is not the start")
+        g.keys("Left")
+        check(same(g.wait_stable(), start, BOARD), "the steps went before the start")
+        g.keys(*["Right"] * 9)
+        last = g.wait_stable()
+        g.keys("l")
+        check(same(g.wait_stable(), end), "L did not return to the end of the game")
+        check(same(last, end, (15, 15, 215, 65)), "nine moves on is not the end position")
+        g.request_close()
+        check(g.wait_exit() == 0, "the game did not end with status 0")
+        check(printed(g) == WHITE_RECORD, "the record changed:\n" + g.output())
+
+
+def subprocess_click(g, button):
+    """A press of a pointer button (4 and 5: the wheel) where the pointer is."""
+    subprocess.run(["xdotool", "click", str(button)], env=g.env, check=True, timeout=20)
+
+
 SCENARIOS = {f.__name__: f for f in (assist_pointer, assist_keys, assist_own_king,
                                      assist_not_in_motion, flip_pointer, flip_keys,
-                                     flip_change_color)}
+                                     flip_change_color, moves_page_keys, moves_page_loaded,
+                                     moves_page_finished)}
 
 
 def main():
