@@ -101,7 +101,8 @@ constexpr switch_t switches[] = {
      "a window N times as wide and high (N from 1 to 9), every\n"
      "pixel an N x N block; a scale too large for the screen is\n"
      "cut to the largest that fits; --scale auto: the largest\n"
-     "scale whose window fits the screen",
+     "scale whose window fits the screen. A window resized or\n"
+     "maximised shows the largest scale that fits it, centred",
      set_scale},
     {"--pgn", nullptr, "FILE", "append every game that ends to FILE as PGN",
      [](const char* v) { pgn_datei = path_value(v, "--pgn needs a file"); }},

@@ -8,6 +8,7 @@
 #include "commands.h"
 #include "engine/board.h"
 #include "gui/geometry.h"
+#include "gfx/pump.h"
 #include "gfx/video.h"
 #include "hit_test.h"
 #include "keys.h"
@@ -90,6 +91,9 @@ int HandleEvents(const SDL_Event* e) {
             break;
         case SDL_KEYUP:
             taste_los(e->key.keysym.sym);
+            break;
+        case SDL_VIDEORESIZE:
+            ask_window_resize(e->resize.w, e->resize.h);
             break;
         case SDL_ACTIVEEVENT:
             // Keys let go elsewhere send nothing here.

@@ -14,6 +14,7 @@ namespace {
 std::atomic<bool> quit_marked{false};
 // Asked inside the event filter, done once SDL's pump is over, outside its event handling.
 bool switch_asked = false;
+int resize_w = 0, resize_h = 0;  // a window size asked, 0 for none
 static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void mark_quit(int) { quit_marked.store(true); }
@@ -39,11 +40,21 @@ void ask_full_screen_switch() {
     switch_asked = true;
 }
 
+void ask_window_resize(int w, int h) {
+    resize_w = w;
+    resize_h = h;
+}
+
 void pump_events() {
     SDL_PumpEvents();
     if (switch_asked) {
         switch_asked = false;
         SwitchFullScreen();
+    }
+    if (resize_w > 0) {
+        const int w = resize_w, h = resize_h;
+        resize_w = resize_h = 0;
+        ResizeWindow(w, h);
     }
     if (!quit_marked.load()) return;
     const SDL_EventFilter filter = SDL_GetEventFilter();

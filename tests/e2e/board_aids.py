@@ -416,10 +416,85 @@ def subprocess_click(g, button):
     subprocess.run(["xdotool", "click", str(button)], env=g.env, check=True, timeout=20)
 
 
+def resize_to(g, w, h):
+    """The desktop makes the window w x h; the picture is then at the largest whole scale
+    that fits, centred."""
+    subprocess.run(["xdotool", "windowsize", "--sync", g.window, str(w), str(h)], env=g.env,
+                   check=True, timeout=20)
+    g.scale = max(1, min(w // 320, h // 240, 9))
+    g.origin = ((w - 320 * g.scale) // 2, (h - 240 * g.scale) // 2)
+
+
+def resized_window(game, closer, shots):
+    """A window resized to sizes between the scales: the picture at the largest whole scale
+    that fits, centred on black, each pixel a whole block of the scale-1 screen; the pointer
+    plays where the picture shows (the black border presses nothing); back to 320x240 the
+    window is as it was."""
+    steps = [(400, 300), (700, 600), (1000, 730), (2900, 2200), (320, 240)]
+    with Game(game, closer, ["--windowed"]) as small, \
+            Game(game, closer, ["--windowed"], screen=(2900, 2200)) as g:
+        for x in (small, g):
+            x.move_pointer(10, 230)
+            set_difficulty(x, 2)
+            x.press_row(START)
+        ref = small.play("e2e4")
+        g.play("e2e4")
+        for n, (w, h) in enumerate(steps):
+            resize_to(g, w, h)
+            # A press in the black border left of the board does nothing.
+            if g.origin[0] > 0:
+                subprocess.run(["xdotool", "mousemove", str(g.origin[0] // 2),
+                                str(g.origin[1] + 100 * g.scale), "click", "1"],
+                               env=g.env, check=True, timeout=20)
+            g.move_pointer(10, 230)
+            g.wait_stable()
+            full = g.root_shot().crop((0, 0, w, h))
+            want = Image.new("RGB", (w, h))
+            want.paste(ref.resize((320 * g.scale, 240 * g.scale), Image.NEAREST), g.origin)
+            if shots and n == 2:
+                full.save(f"{shots}/resized.png")
+            check(same(full, want), f"{w}x{h}: not the screen at scale {g.scale}, centred on black")
+        # Played on at 320x240 after all the sizes, as the window that never changed.
+        for x in (small, g):
+            x.play("d1f3")
+        check(same(g.shot(), small.shot()), "the game went otherwise after the resizing")
+        resize_to(g, 1000, 730)
+        g.wait_stable()
+        for x in (small, g):
+            x.play("f3f5")
+        check(same(g.shot(), small.shot()), "a move played through the resized window went otherwise")
+        for x in (small, g):
+            x.request_close()
+            check(x.wait_exit() == 0, "the game did not end with status 0")
+
+
+def aids_scaled(game, closer, shots):
+    """At scales 2 and 9 the marks and the turned board are the scale-1 screen blown up, and
+    the pointer selects, points at and plays on the turned board as at scale 1."""
+    args = ["--windowed", "--assist", "--flip"]
+    for scale in (2, 9):
+        with Game(game, closer, args) as small, \
+                Game(game, closer, [*args, "--scale", str(scale)], scale=scale) as big:
+            games = (small, big)
+            for g in games:
+                g.move_pointer(10, 230)
+                set_difficulty(g, 2)
+                g.press_row(COLOR)
+                g.press_row(START)
+            for step in (("click", "e7"), ("click", "e5"), ("click", "d8"), ("move", "h4")):
+                for g in games:
+                    (g.click if step[0] == "click" else g.move_pointer)(*centre(step[1], True))
+                a = [g.wait_stable() for g in games]
+                check(same(a[1], a[0]), f"scale {scale}: after {step} not the scale-1 screen")
+            for g in games:
+                g.request_close()
+                check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
 SCENARIOS = {f.__name__: f for f in (assist_pointer, assist_keys, assist_own_king,
                                      assist_not_in_motion, flip_pointer, flip_keys,
                                      flip_change_color, moves_page_keys, moves_page_loaded,
-                                     moves_page_finished)}
+                                     moves_page_finished, resized_window, aids_scaled)}
 
 
 def main():

@@ -56,7 +56,8 @@ def screens(web, game, closer):
 def board_aids(web, game, closer):
     """The page's marks and turned board, asked for as the desktop entry asks, are the
     native game's: the queen's targets and what taking on h5 would destroy, chosen by touch
-    and pointed at; then black's side turned, and a move on it by touch."""
+    and pointed at; then black's side turned, a move on it by touch, and the moves page
+    shown by a tap on "last"."""
     with Game(game, closer, ["--windowed", "--assist", "--flip"]) as native, Page(web) as page:
         check(page.js("return document.getElementById('assist').checked"), "assist unticked")
         check(page.js("return document.getElementById('flip').checked"), "flip unticked")
@@ -82,6 +83,13 @@ def board_aids(web, game, closer):
             page.touch(*centre(sq, True))
             native.click(*centre(sq, True))
         near(page.wait_stable(), native.wait_stable(), "after e7-e5 on the turned board")
+        # A tap on "last" shows the moves page, L in the window; a tap on it goes back.
+        page.touch(260, 99)
+        native.keys("l")
+        near(page.wait_stable(), native.wait_stable(), "the moves page")
+        page.touch(100, 100)
+        native.click(100, 100)
+        near(page.wait_stable(), native.wait_stable(), "the board again")
         # Unticked, the box asks for --noassist, which wins over the kept choice.
         page.js("document.getElementById('assist').click()")
         page.until(lambda: "--noassist" in page.js("return location.search"), 20,
