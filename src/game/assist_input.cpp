@@ -11,14 +11,15 @@
 void assist_zeiger(int x, int y) {
     if (!assist) return;
     int spalte = 0, reihe = 0;
-    const int jetzt = im_brettbereich(x, y) && feld_unter(x, y, &spalte, &reihe) ? feld(spalte, reihe) : -1;
-    if (jetzt == assist_hover) return;
-    assist_marks_t vorher, nachher;
-    assist_marks_now(&vorher);
+    const int jetzt =
+        im_brettbereich(x, y) && feld_unter(x, y, &spalte, &reihe) ? feld(spalte, reihe) : -1;
     assist_hover = jetzt;
     if (!assist_shown()) return;
-    assist_marks_now(&nachher);
-    if (vorher == nachher) return;
+    // Redrawn when the marks the board should show are not those it shows: the pointer
+    // entered or left a capture, or the last redraw came while the marks were off.
+    assist_marks_t soll;
+    assist_marks_now(&soll);
+    if (soll == assist_marks_drawn()) return;
     // As the panel's highlight: no motion piles up redraws meanwhile.
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     brett_anzeigen(1, 1);

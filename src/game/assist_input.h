@@ -3,5 +3,6 @@
 #pragma once
 
 // Follows the pointer at screen pixel (x, y) over the board; redraws the board when the marks
-// change with it (a capture target entered or left), and only then.
+// it should show differ from those it shows (a capture target entered or left, or marks left
+// out by a redraw with the pointer off, as after a hint), and only then.
 void assist_zeiger(int x, int y);

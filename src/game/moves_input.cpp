@@ -62,7 +62,8 @@ void schreiten(int d) {
 
 // The "last" line of a game's panel, where no button is.
 bool auf_last(int x, int y) {
-    return x > panel_x && x < panel_x + button->w && y > reihe_oben(1) && y < reihe_oben(1) + button->h;
+    return x > panel_x && x < panel_x + button->w && y > reihe_oben(1) &&
+           y < reihe_oben(1) + button->h;
 }
 
 }  // namespace
@@ -134,7 +135,8 @@ bool moves_page_druck(int x, int y, int left) {
 }
 
 bool moves_page_rad(int knopf) {
-    if (!moves_page_shown() || (knopf != SDL_BUTTON_WHEELUP && knopf != SDL_BUTTON_WHEELDOWN)) return false;
+    if (!moves_page_shown() || (knopf != SDL_BUTTON_WHEELUP && knopf != SDL_BUTTON_WHEELDOWN))
+        return false;
     if (moves_page_step >= 0) {
         schreiten(knopf == SDL_BUTTON_WHEELUP ? -1 : 1);
     } else {

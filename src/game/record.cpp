@@ -36,7 +36,8 @@ void history_zeile(int k, history_zeile_t* zeile) {
     const int v = vorne(), n = history_anzahl() + v;
     const int i = 2 * k;  // white's place of the line, counted with the empty first one
     const char* weiss_zug = i >= v && i < n ? history[i - v].zuglesbar.data() : "        ";
-    int laenge = std::snprintf(zeile->data(), zeile->size(), " %2d | %s |", pgn_erste_nummer + k, weiss_zug);
+    const int laenge = std::snprintf(zeile->data(), zeile->size(), " %2d | %s |",
+                                     pgn_erste_nummer + k, weiss_zug);
     if (i + 1 < n && laenge > 0 && laenge < static_cast<int>(zeile->size())) {
         std::snprintf(zeile->data() + laenge, zeile->size() - static_cast<size_t>(laenge), " %s",
                       history[i + 1 - v].zuglesbar.data());

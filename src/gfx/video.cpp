@@ -164,7 +164,8 @@ void SwitchFullScreen() {
 }
 
 void ResizeWindow(int w, int h) {
-    if (Screen == nullptr || full_now || w <= 0 || h <= 0 || (w == Display->w && h == Display->h)) return;
+    if (Screen == nullptr || full_now || w <= 0 || h <= 0) return;
+    if (w == Display->w && h == Display->h) return;
     SDL_Surface* kept = Screen == Display ? kept_screen() : Screen;
     if (kept == nullptr) return;
     SDL_Surface* d = SDL_SetVideoMode(w, h, 0, SDL_RESIZABLE);

@@ -25,7 +25,8 @@ void letzter_zug(const brett_t& b, const zug_t& z, assist_marks_t* m) {
     if (b[feld(z.nach_x, z.nach_y)] != 0) return;
     for (int dy = -1; dy <= 1; dy++) {
         for (int dx = -1; dx <= 1; dx++) {
-            if (auf_brett(z.nach_x + dx, z.nach_y + dy)) (*m)[feld(z.nach_x + dx, z.nach_y + dy)] |= mark_blasted;
+            if (auf_brett(z.nach_x + dx, z.nach_y + dy))
+                (*m)[feld(z.nach_x + dx, z.nach_y + dy)] |= mark_blasted;
         }
     }
 }

@@ -19,14 +19,14 @@ struct farbe_t {
 };
 
 // The palette: the selection marker's gold and dark brown, the warning emblem's reds.
-constexpr farbe_t gold_hell{255, 214, 64, 96};    // the last move's squares
-constexpr farbe_t russ{40, 20, 0, 96};            // the block the last explosion cleared
-constexpr farbe_t glut{255, 90, 50, 120};         // the block a capture would clear
-constexpr farbe_t warnung{230, 40, 20, 200};      // the own king that capture would kill
-constexpr farbe_t punkt{40, 20, 0, 170};          // a quiet target's dot
-constexpr farbe_t ring{230, 40, 20, 235};         // a capture target's ring
-constexpr farbe_t kreuz{255, 214, 64, 255};       // the cross on a piece that would die
-constexpr farbe_t kreuz_rand{40, 20, 0, 255};     // its outline
+constexpr farbe_t gold_hell{255, 214, 64, 96};  // the last move's squares
+constexpr farbe_t russ{40, 20, 0, 96};          // the block the last explosion cleared
+constexpr farbe_t glut{255, 90, 50, 120};       // the block a capture would clear
+constexpr farbe_t warnung{230, 40, 20, 200};    // the own king that capture would kill
+constexpr farbe_t punkt{40, 20, 0, 170};        // a quiet target's dot
+constexpr farbe_t ring{230, 40, 20, 235};       // a capture target's ring
+constexpr farbe_t kreuz{255, 214, 64, 255};     // the cross on a piece that would die
+constexpr farbe_t kreuz_rand{40, 20, 0, 255};   // its outline
 
 enum bild_t { b_letzt, b_russ, b_glut, b_warnung, b_punkt, b_ring, b_kreuz, b_anzahl };
 SDL_Surface* bilder[b_anzahl] = {};
@@ -114,7 +114,13 @@ void auf_feldern(const assist_marks_t& m, bild_t bild, Test test) {
     }
 }
 
+assist_marks_t gezeigt{};  // the marks on the screen since the last full redraw
+
 }  // namespace
+
+const assist_marks_t& assist_marks_drawn() {
+    return gezeigt;
+}
 
 bool assist_shown() {
     return assist && spiel && !rules && !moves_page_shown() && (!fertig || end_game) &&
@@ -124,7 +130,10 @@ bool assist_shown() {
 void assist_marks_now(assist_marks_t* marks) {
     const int n = history_anzahl();
     zug_t last{-1, 0, 0, 0};
-    if (n > 0) last = {history[n - 1].von_x, history[n - 1].von_y, history[n - 1].nach_x, history[n - 1].nach_y};
+    if (n > 0) {
+        const history_t& h = history[n - 1];
+        last = {h.von_x, h.von_y, h.nach_x, h.nach_y};
+    }
     const int auswahl = selected && brett[feld(select_x, select_y)] * mensch_farbe > 0
                             ? feld(select_x, select_y)
                             : -1;
@@ -134,15 +143,18 @@ void assist_marks_now(assist_marks_t* marks) {
 }
 
 void draw_assist_under() {
+    gezeigt.fill(0);
     if (!assist_shown()) return;
     bilder_bereit();
     assist_marks_t m;
     assist_marks_now(&m);
+    gezeigt = m;
     // One tint a square: the strongest warning wins.
     auf_feldern(m, b_warnung, [](int k) { return (k & mark_own_king) != 0; });
     auf_feldern(m, b_glut, [](int k) { return (k & mark_blast) && !(k & mark_own_king); });
     auf_feldern(m, b_letzt, [](int k) { return (k & mark_last) && !(k & mark_blast); });
-    auf_feldern(m, b_russ, [](int k) { return (k & mark_blasted) && !(k & (mark_last | mark_blast)); });
+    auf_feldern(m, b_russ,
+                [](int k) { return (k & mark_blasted) && !(k & (mark_last | mark_blast)); });
 }
 
 void draw_assist_over() {

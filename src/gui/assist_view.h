@@ -16,6 +16,10 @@ bool assist_shown();
 // cursor's square while it is drawn on the board, else the pointer's.
 void assist_marks_now(assist_marks_t* marks);
 
+// The marks the board on the screen shows: those of its last full redraw (none when they
+// were not shown then, say while a hint moved the selection with the pointer off).
+const assist_marks_t& assist_marks_drawn();
+
 // The tints, under the selection marker and the pieces; and the dots, rings and crosses
 // over them. Both draw nothing unless assist_shown().
 void draw_assist_under();

@@ -10,8 +10,8 @@ int flip = 0;
 
 namespace {
 
-SDL_Surface* gedreht = nullptr;        // the turned background
-SDL_Surface* gedreht_von = nullptr;    // the picture it was made from
+SDL_Surface* gedreht = nullptr;      // the turned background
+SDL_Surface* gedreht_von = nullptr;  // the picture it was made from
 
 void umkopieren(SDL_Surface* ziel, SDL_Rect von, Sint16 nach_x, Sint16 nach_y) {
     SDL_Rect wohin = von;
@@ -33,9 +33,11 @@ SDL_Surface* gedreht_machen() {
                                static_cast<Uint16>(brett_rand), static_cast<Uint16>(sh)};
         umkopieren(kopie, rang, 0, static_cast<Sint16>(brett_rand + j * sh));
         if (unten < board->h) {
-            const SDL_Rect linie = {static_cast<Sint16>(brett_rand + i * sw), static_cast<Sint16>(unten),
-                                    static_cast<Uint16>(sw), static_cast<Uint16>(board->h - unten)};
-            umkopieren(kopie, linie, static_cast<Sint16>(brett_rand + j * sw), static_cast<Sint16>(unten));
+            const SDL_Rect linie = {static_cast<Sint16>(brett_rand + i * sw),
+                                    static_cast<Sint16>(unten), static_cast<Uint16>(sw),
+                                    static_cast<Uint16>(board->h - unten)};
+            umkopieren(kopie, linie, static_cast<Sint16>(brett_rand + j * sw),
+                       static_cast<Sint16>(unten));
         }
     }
     return kopie;

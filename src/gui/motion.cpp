@@ -100,7 +100,9 @@ void quake_bild(const zug_t* zug, int quake, int quake_max) {
             const float b = symrandom();
             const int bx = bild_spalte(spalte), by = bild_reihe(reihe);
             int vol_x = 0, vol_y = 0;
-            if (quake_max > 0) quake_versatz(bx, by, &bild_zug, quake, quake_max, a, b, &vol_x, &vol_y);
+            if (quake_max > 0) {
+                quake_versatz(bx, by, &bild_zug, quake, quake_max, a, b, &vol_x, &vol_y);
+            }
             Blit(bx * SW() + brett_rand + vol_x, by * SH() + brett_rand + vol_y, figur_pic(code));
         }
     }

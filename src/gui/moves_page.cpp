@@ -20,7 +20,8 @@ int moves_page_count = 0;
 
 namespace {
 
-constexpr int zeilen_x = 30, zeilen_y = 45, zeilen_abstand = 15;  // the heading on the rules page's first line
+constexpr int zeilen_x = 30, zeilen_y = 45,
+              zeilen_abstand = 15;  // the heading on the rules page's first line
 
 void zeilen_zeichnen() {
     Blit(0, 0, wood);
@@ -30,7 +31,8 @@ void zeilen_zeichnen() {
     }
     PutString(Screen, zeilen_x, zeilen_y - zeilen_abstand, "    | white    | black");
     for (int i = 0; i < moves_page_rows && moves_page_top + i < moves_page_count; i++) {
-        PutString(Screen, zeilen_x, zeilen_y + zeilen_abstand * i, moves_page_lines[moves_page_top + i].data());
+        PutString(Screen, zeilen_x, zeilen_y + zeilen_abstand * i,
+                  moves_page_lines[moves_page_top + i].data());
     }
     // More above or below: a mark at the end of the first or last line's place.
     if (moves_page_top > 0) PutString(Screen, 200, zeilen_y, "^");

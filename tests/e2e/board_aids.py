@@ -14,7 +14,7 @@ import time
 from PIL import Image
 
 from harness import MARGIN, SQUARE, Game, same
-from scenarios import (CHANGE, COLOR, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, arrows,
+from scenarios import (CHANGE, COLOR, HINT, START, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, arrows,
                        check, finish_and_check, printed, set_difficulty, square, until)
 
 BOARD_PICTURE = Image.open(os.path.join(os.path.dirname(__file__), "..", "..", "gfx",
@@ -80,6 +80,26 @@ def assist_pointer(game, closer, shots):
         # Off the capture again: the marks of the queen alone.
         a = both(games, lambda g: g.move_pointer(*centre("a5")))
         check(differing(*a) == {"h7", "h5", "e2", "f3", "g4"}, f"off h5: {sorted(differing(*a))}")
+        for g in games:
+            g.request_close()
+            check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
+def assist_after_hint(game, closer, shots):
+    """A hint moves the selection with the pointer off, so without the marks; they come back
+    as soon as the pointer moves over the board."""
+    with Game(game, closer, ["--windowed"]) as plain, \
+            Game(game, closer, ["--windowed", "--assist"]) as aid:
+        games = (plain, aid)
+        for g in games:
+            g.move_pointer(10, 230)
+            set_difficulty(g, 2)
+            g.press_row(START)
+            g.play("e2e4")
+        a = both(games, lambda g: g.press_row(HINT))
+        check(differing(*a) == set(), f"marks during the hint: {sorted(differing(*a))}")
+        a = both(games, lambda g: g.move_pointer(*centre("a5")))
+        check({"h7", "h5"} <= differing(*a), f"after the hint: {sorted(differing(*a))}")
         for g in games:
             g.request_close()
             check(g.wait_exit() == 0, "the game did not end with status 0")
@@ -491,7 +511,7 @@ def aids_scaled(game, closer, shots):
                 check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
-SCENARIOS = {f.__name__: f for f in (assist_pointer, assist_keys, assist_own_king,
+SCENARIOS = {f.__name__: f for f in (assist_pointer, assist_after_hint, assist_keys, assist_own_king,
                                      assist_not_in_motion, flip_pointer, flip_keys,
                                      flip_change_color, moves_page_keys, moves_page_loaded,
                                      moves_page_finished, resized_window, aids_scaled)}

@@ -3,6 +3,8 @@
 // shows are exactly those the move test allows, and a capture's marks are what applying it
 // destroys, over positions where it matters (a capture beside the own king, castling,
 // promotion, a piece with no move).
+#include "gui/assist_marks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "engine/board.h"
 #include "engine/movegen.h"
 #include "engine/notation/fen.h"
-#include "gui/assist_marks.h"
 
 namespace {
 
@@ -56,30 +57,86 @@ struct fall_t {
 };
 
 const fall_t faelle[] = {
-    {"a capture beside the own king", "4k3/8/8/8/8/8/3p4/3QK3", weiss, "d1", "d2",
+    {"a capture beside the own king",
+     "4k3/8/8/8/8/8/3p4/3QK3",
+     weiss,
+     "d1",
+     "d2",
      {"c1", "b1", "a1", "c2", "b3", "a4", "e2", "f3", "g4", "h5"},
      {"d2"},
      {"c1", "d1", "e1", "c2", "d2", "e2", "c3", "d3", "e3"},
      {"d1", "d2", "e1"},
      {"e1"}},
-    {"the king's own capture kills it", "4k3/8/8/8/8/8/4p3/4K3", weiss, "e1", "e2",
-     {"d1", "f1", "d2", "f2"}, {"e2"},
-     {"d1", "e1", "f1", "d2", "e2", "f2", "d3", "e3", "f3"}, {"e1", "e2"}, {"e1"}},
-    {"castling both ways", "4k3/8/8/8/8/8/8/R3K2R", weiss, "e1", "g1",
-     {"d1", "f1", "d2", "e2", "f2", "g1", "c1"}, {}, {}, {}, {}},
-    {"black castles, seen from black", "r3k2r/8/8/8/8/8/8/4K3", schwarz, "e8", "c8",
-     {"d8", "f8", "d7", "e7", "f7", "g8", "c8"}, {}, {}, {}, {}},
-    {"a pawn that promotes by a move or a capture", "r1n1k3/1P6/8/8/8/8/8/4K3", weiss, "b7", "c8",
-     {"b8"}, {"a8", "c8"},
-     {"b8", "c8", "d8", "b7", "c7", "d7"}, {"b7", "c8"}, {}},
-    {"a blocked pawn has no move", "4k3/8/8/8/8/4p3/4P3/4K3", weiss, "e2", "e3",
-     {}, {}, {}, {}, {}},
-    {"the pointer on a quiet target shows no explosion", "4k3/8/8/8/8/8/3p4/3QK3", weiss, "d1", "a4",
-     {"c1", "b1", "a1", "c2", "b3", "a4", "e2", "f3", "g4", "h5"}, {"d2"}, {}, {}, {}},
-    {"the enemy's king in the block is no warning", "8/8/8/8/8/8/2kp4/3QK3", weiss, "d1", "d2",
-     {"c1", "b1", "a1", "e2", "f3", "g4", "h5"}, {"c2", "d2"},
+    {"the king's own capture kills it",
+     "4k3/8/8/8/8/8/4p3/4K3",
+     weiss,
+     "e1",
+     "e2",
+     {"d1", "f1", "d2", "f2"},
+     {"e2"},
+     {"d1", "e1", "f1", "d2", "e2", "f2", "d3", "e3", "f3"},
+     {"e1", "e2"},
+     {"e1"}},
+    {"castling both ways",
+     "4k3/8/8/8/8/8/8/R3K2R",
+     weiss,
+     "e1",
+     "g1",
+     {"d1", "f1", "d2", "e2", "f2", "g1", "c1"},
+     {},
+     {},
+     {},
+     {}},
+    {"black castles, seen from black",
+     "r3k2r/8/8/8/8/8/8/4K3",
+     schwarz,
+     "e8",
+     "c8",
+     {"d8", "f8", "d7", "e7", "f7", "g8", "c8"},
+     {},
+     {},
+     {},
+     {}},
+    {"a pawn that promotes by a move or a capture",
+     "r1n1k3/1P6/8/8/8/8/8/4K3",
+     weiss,
+     "b7",
+     "c8",
+     {"b8"},
+     {"a8", "c8"},
+     {"b8", "c8", "d8", "b7", "c7", "d7"},
+     {"b7", "c8"},
+     {}},
+    {"a blocked pawn has no move",
+     "4k3/8/8/8/8/4p3/4P3/4K3",
+     weiss,
+     "e2",
+     "e3",
+     {},
+     {},
+     {},
+     {},
+     {}},
+    {"the pointer on a quiet target shows no explosion",
+     "4k3/8/8/8/8/8/3p4/3QK3",
+     weiss,
+     "d1",
+     "a4",
+     {"c1", "b1", "a1", "c2", "b3", "a4", "e2", "f3", "g4", "h5"},
+     {"d2"},
+     {},
+     {},
+     {}},
+    {"the enemy's king in the block is no warning",
+     "8/8/8/8/8/8/2kp4/3QK3",
+     weiss,
+     "d1",
+     "d2",
+     {"c1", "b1", "a1", "e2", "f3", "g4", "h5"},
+     {"c2", "d2"},
      {"c1", "d1", "e1", "c2", "d2", "e2", "c3", "d3", "e3"},
-     {"c2", "d1", "d2", "e1"}, {"e1"}},
+     {"c2", "d1", "d2", "e1"},
+     {"e1"}},
 };
 
 }  // namespace
@@ -111,14 +168,16 @@ TEST(AssistMarks, EverySelectionAgreesWithTheMoveTest) {
                 assist_marks(b, nullptr, von, ziel, f.mensch, &m);
                 const bool erlaubt = legal(von % 8, von / 8, ziel % 8, ziel / 8, &b) == 1;
                 const bool feind = b[ziel] * b[von] < 0;
-                EXPECT_EQ((m[ziel] & (mark_quiet | mark_capture)) != 0, erlaubt) << f.fen << " " << von << " " << ziel;
+                EXPECT_EQ((m[ziel] & (mark_quiet | mark_capture)) != 0, erlaubt)
+                    << f.fen << " " << von << " " << ziel;
                 EXPECT_EQ((m[ziel] & mark_capture) != 0, erlaubt && feind) << f.fen;
                 brett_t danach = b;
                 const zug_t z{von % 8, von / 8, ziel % 8, ziel / 8};
-                anwenden(&danach, &z);
+                if (erlaubt) anwenden(&danach, &z);  // only moves the rules allow are applied
                 for (int s = 0; s < 64; s++) {
                     const bool stirbt = erlaubt && feind && b[s] != 0 && danach[s] == 0;
-                    EXPECT_EQ((m[s] & mark_dies) != 0, stirbt) << f.fen << " " << von << ">" << ziel << " @" << s;
+                    EXPECT_EQ((m[s] & mark_dies) != 0, stirbt)
+                        << f.fen << " " << von << ">" << ziel << " @" << s;
                 }
             }
         }
