@@ -18,6 +18,7 @@
 #include "record.h"
 #include "turn_loop.h"
 #include "font/font.h"
+#include "gui/flip.h"
 #include "gui/geometry.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
@@ -239,7 +240,7 @@ void button_exit() {
     allow_timer = 0;
     brett_anzeigen(1, 1);
     CopySurface(Screen, FadeBuffer);
-    Blit(0, 0, board);
+    Blit(0, 0, brett_hintergrund());  // the bare board, turned as it was seen
     BlitToBB(0, 0, Screen);
     CopySurface(FadeBuffer, Screen);
     FadeScreen(2);

@@ -14,7 +14,9 @@ namespace {
 std::atomic<bool> quit_marked{false};
 // Asked inside the event filter, done once SDL's pump is over, outside its event handling.
 bool switch_asked = false;
-int resize_w = 0, resize_h = 0;  // a window size asked, 0 for none
+// A window size asked, width << 16 | height, 0 for none: asked in the filter on whichever
+// thread pumps SDL's events (the thinking animation's too), made on the main thread.
+std::atomic<Uint32> resize_asked{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 
 extern "C" void mark_quit(int) { quit_marked.store(true); }
@@ -41,8 +43,8 @@ void ask_full_screen_switch() {
 }
 
 void ask_window_resize(int w, int h) {
-    resize_w = w;
-    resize_h = h;
+    if (w <= 0 || h <= 0 || w > 0xffff || h > 0xffff) return;
+    resize_asked.store(static_cast<Uint32>(w) << 16 | static_cast<Uint32>(h));
 }
 
 void pump_events() {
@@ -51,10 +53,8 @@ void pump_events() {
         switch_asked = false;
         SwitchFullScreen();
     }
-    if (resize_w > 0) {
-        const int w = resize_w, h = resize_h;
-        resize_w = resize_h = 0;
-        ResizeWindow(w, h);
+    if (const Uint32 size = resize_asked.exchange(0); size != 0) {
+        ResizeWindow(static_cast<int>(size >> 16), static_cast<int>(size & 0xffff));
     }
     if (!quit_marked.load()) return;
     const SDL_EventFilter filter = SDL_GetEventFilter();
