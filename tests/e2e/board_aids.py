@@ -198,6 +198,14 @@ def flat_board(folder):
     return folder
 
 
+def press_off(g, row):
+    """Presses a panel row and takes the pointer off the panel again, so that no button is
+    lit by it when the screens are compared."""
+    g.press_row(row)
+    g.move_pointer(10, 230)
+    return g.wait_stable()
+
+
 def mirrored(a, b, what):
     """Screen a shows the board turned, b the same position unturned: every square, every
     rank number and file letter of a stands where b has it mirrored; the panel is the same."""
@@ -220,11 +228,11 @@ def flip_pointer(game, closer, shots):
         games = (turned, plain)
         for g in games:
             g.move_pointer(10, 230)
-        a = both(games, lambda g: g.press_row(COLOR))
+        a = both(games, lambda g: press_off(g, COLOR))
         mirrored(*a, "the menu with black")
         if shots:
             a[0].save(f"{shots}/flip-menu.png")
-        a = both(games, lambda g: g.press_row(START))  # white's first move by the computer
+        a = both(games, lambda g: press_off(g, START))  # white's first move by the computer
         mirrored(*a, "black's first turn")
         for move in ("e7e5", "d8h4"):
             for g, t in ((turned, True), (plain, False)):
@@ -292,9 +300,9 @@ def flip_change_color(game, closer, shots):
         games = (turned, plain)
         for g in games:
             g.move_pointer(10, 230)
-        a = both(games, lambda g: g.press_row(START))
+        a = both(games, lambda g: press_off(g, START))
         check(same(*a), "white's board is turned")
-        a = both(games, lambda g: g.press_row(CHANGE))  # the computer plays white's move
+        a = both(games, lambda g: press_off(g, CHANGE))  # the computer plays white's move
         if shots:
             a[0].save(f"{shots}/flip-change-turned.png")
             a[1].save(f"{shots}/flip-change-plain.png")
