@@ -7,7 +7,8 @@
 "use strict";
 
 const params = new URLSearchParams(location.search);
-const asDesktop = ["--remember", "--sound"];  // and the largest scale that fits
+// and the largest scale that fits
+const asDesktop = ["--remember", "--sound", "--assist", "--flip"];
 const args = params.has("arg") ? params.getAll("arg") : asDesktop;
 // The threads need shared memory, which only a cross-origin isolated page has; build=one
 // asks for the one-thread build anyway.
@@ -224,17 +225,23 @@ scaleSelect.addEventListener("change", () => {
 });
 // Each box puts its switch in or takes it out; with no switch left, --nosound stands for
 // none (the game's own default), as an address without arg= asks for the desktop's.
-function toggle(id, on, add, remove) {
+// An unticked box may put a switch of its own in (off).
+function toggle(id, on, add, remove, off = []) {
     const box = document.getElementById(id);
     box.checked = on;
     box.addEventListener("change", () => {
         let rest = args.filter((a) => !remove.includes(a));
-        if (box.checked) rest = rest.concat(add);
+        rest = rest.concat(box.checked ? add : off);
         restartWith(rest.length > 0 ? rest : ["--nosound"]);
     });
 }
 toggle("sound", sound, ["--sound"], ["--sound", "--nosound", "-s"]);
 toggle("remember", remember, ["--remember"], ["--remember"]);
+// The board's aids: unticked, the "no" switch, so that one kept by --remember stays off.
+for (const aid of ["assist", "flip"]) {
+    const on = args.lastIndexOf("--" + aid) > args.lastIndexOf("--no" + aid);
+    toggle(aid, on, ["--" + aid], ["--" + aid, "--no" + aid], ["--no" + aid]);
+}
 download.disabled = pgnFile === null;
 
 // A fresh canvas for every game, so that an ended game's handlers hear nothing.

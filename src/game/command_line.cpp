@@ -9,6 +9,9 @@
 #include "gfx/image.h"
 #include "gfx/pad.h"
 #include "gfx/scale.h"
+#include "gui/assist_marks.h"
+#include "gui/flip.h"
+#include "kept_settings.h"
 #include "pgn_file.h"
 #include "sound/sound.h"
 #include "start_position.h"
@@ -112,7 +115,8 @@ constexpr switch_t switches[] = {
      "a window N times as wide and high (N from 1 to 9), every\n"
      "pixel an N x N block; a scale too large for the screen is\n"
      "cut to the largest that fits; --scale auto: the largest\n"
-     "scale whose window fits the screen",
+     "scale whose window fits the screen. A window resized or\n"
+     "maximised shows the largest scale that fits it, centred",
      set_scale},
     {"--pgn", nullptr, "FILE", "append every game that ends to FILE as PGN",
      [](const char* v) { pgn_datei = path_value(v, "--pgn needs a file"); }},
@@ -125,6 +129,20 @@ constexpr switch_t switches[] = {
      "if given, the d-pad's up, down, left and right), by their\n"
      "numbers, - for none (the defaults below)",
      set_pad_buttons},
+    {"--assist", nullptr, nullptr,
+     "mark the last move and the block its explosion cleared, the\n"
+     "selected piece's targets (a dot, a ring for a capture) and,\n"
+     "with the pointer or the key cursor on a capture, the squares\n"
+     "it would clear and each piece that would die, the own king in\n"
+     "red; a press on \"last\" shows the moves",
+     [](const char*) { assist = 1, assist_switch = 1; }},
+    {"--noassist", nullptr, nullptr, "no marks (the default; after --assist it turns them off)",
+     [](const char*) { assist = 0, assist_switch = 1; }},
+    {"--flip", nullptr, nullptr,
+     "while you play black, see the board from black's side",
+     [](const char*) { flip = 1, flip_switch = 1; }},
+    {"--noflip", nullptr, nullptr, "white's side always (the default)",
+     [](const char*) { flip = 0, flip_switch = 1; }},
     {"--fen", nullptr, "FEN",
      "\"start\" plays from this position (a whole FEN line, or its\n"
      "placement field with white to move), and \"restart game\"\n"
@@ -213,7 +231,10 @@ void print_help() {
         "  in the menu  C color, D difficulty up, Shift+D down, T type, R rules,\n"
         "               S start, Q exit\n"
         "  in a game    H hint, B back, C change color, R restart game, M main menu\n"
-        "N mutes and unmutes the sound.\n"
+        "N mutes and unmutes the sound. L shows the game's moves in place of the board\n"
+        "(the arrows and the wheel scroll them) and the board again, as a press does;\n"
+        "in a finished game or one opened with --load, the arrows there step through\n"
+        "its positions.\n"
         "\n");
     print_pad_help();
     std::printf(

@@ -14,6 +14,7 @@
 #include "engine/movegen.h"
 #include "engine/notation/move_text.h"
 #include "font/font.h"
+#include "gui/flip.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
 #include "gfx/video.h"
@@ -188,7 +189,7 @@ void button_exit() {
     allow_timer = 0;
     brett_anzeigen(1, 1);
     CopySurface(Screen, FadeBuffer);
-    Blit(0, 0, board);
+    Blit(0, 0, brett_hintergrund());  // the bare board, turned as it was seen
     BlitToBB(0, 0, Screen);
     CopySurface(FadeBuffer, Screen);
     FadeScreen(2);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "assist_input.h"
 #include "commands.h"
 #include "engine/board.h"
 #include "gfx/video.h"
@@ -10,6 +11,8 @@
 #include "gui/board_view.h"
 #include "gui/button_rows.h"
 #include "gui/geometry.h"
+#include "gfx/pump.h"
+#include "moves_input.h"
 #include "gui/panel.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
@@ -20,6 +23,7 @@
 namespace {
 
 void druck(const SDL_MouseButtonEvent& knopf) {
+    if (moves_page_rad(knopf.button)) return;
     if (knopf.button != SDL_BUTTON_LEFT && knopf.button != SDL_BUTTON_RIGHT) return;
     int x = 0, y = 0;
     GetPointer(&x, &y);
@@ -40,6 +44,7 @@ void bewegung() {
     const int vorher = active_button;
     int x = 0, y = 0;
     GetPointer(&x, &y);
+    assist_zeiger(x, y);
     const knopf_t* k = knopf_unter(x, y);
     active_button = k ? k->slot : 0;
     if (active_button == vorher) return;
@@ -60,6 +65,7 @@ void bewegung() {
 }  // namespace
 
 void zeiger_druck(int x, int y, int left) {
+    if (moves_page_druck(x, y, left)) return;
     const bool brett_bereich = im_brettbereich(x, y);
     if (left) {
         if (!brett_bereich) {
@@ -97,6 +103,9 @@ int HandleEvents(const SDL_Event* e) {
             break;
         case SDL_KEYUP:
             taste_los(e->key.keysym.sym);
+            break;
+        case SDL_VIDEORESIZE:
+            ask_window_resize(e->resize.w, e->resize.h);
             break;
         case SDL_ACTIVEEVENT:
             // Keys let go elsewhere send nothing here.

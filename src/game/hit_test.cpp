@@ -3,6 +3,7 @@
 
 #include "engine/board.h"
 #include "gui/button_rows.h"
+#include "gui/flip.h"
 #include "gui/geometry.h"
 #include "gui/pictures.h"
 
@@ -26,5 +27,9 @@ bool feld_unter(int x, int y, int* spalte, int* reihe) {
     // squares wider than the margin; anything else outside 0..7 is no square.
     *spalte = (x - brett_rand) / SW();
     *reihe = (y - brett_rand) / SH();
-    return *spalte >= 0 && *spalte <= 7 && *reihe >= 0 && *reihe <= 7;
+    if (*spalte < 0 || *spalte > 7 || *reihe < 0 || *reihe > 7) return false;
+    // The screen's column and row, as the board is seen (it may be turned).
+    *spalte = bild_spalte(*spalte);
+    *reihe = bild_reihe(*reihe);
+    return true;
 }

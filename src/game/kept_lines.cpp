@@ -49,3 +49,13 @@ bool typ_lesen(const std::string& wert, int* zufall) {
     *zufall = wert == "random";
     return true;
 }
+
+std::string an_aus_wort(bool an) {
+    return an ? "on" : "off";
+}
+
+bool an_aus_lesen(const std::string& wert, int* an) {
+    if (wert != "on" && wert != "off") return false;
+    *an = wert == "on";
+    return true;
+}

@@ -31,3 +31,7 @@ bool ziffer_lesen(const std::string& wert, int lo, int hi, int* z);
 // The type of a game's start: "random" (the back ranks shuffled) or "standard".
 std::string typ_wort(bool zufall);
 bool typ_lesen(const std::string& wert, int* zufall);
+
+// A switch's state: "on" or "off".
+std::string an_aus_wort(bool an);
+bool an_aus_lesen(const std::string& wert, int* an);

@@ -11,6 +11,8 @@
 #include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "gfx/video.h"
+#include "gui/assist_marks.h"
+#include "gui/flip.h"
 #include "gui/ui_state.h"
 #include "kept_files.h"
 #include "kept_game.h"
@@ -20,6 +22,8 @@
 #include "start_position.h"
 
 std::string einstellungen_datei;
+int assist_switch = 0;
+int flip_switch = 0;
 
 namespace {
 
@@ -78,14 +82,20 @@ const einstellung_t einstellungen[] = {
      [](int v, const umstaende_t& u) {
          if (!u.scale_gegeben) display_scale = v;
      }},
-    {"sound", std::nullopt, [] { return std::optional<std::string>(sound_wanted ? "on" : "off"); },
-     [](const std::string& wert, int* v) {
-         if (wert != "on" && wert != "off") return false;
-         *v = wert == "on";
-         return true;
-     },
+    {"sound", std::nullopt, [] { return std::optional(an_aus_wort(sound_wanted)); },
+     an_aus_lesen,
      [](int v, const umstaende_t& u) {
          if (!u.sound_gegeben) sound_wanted = v;
+     }},
+    // The marks and the turned board: written only when on, so that a game played without
+    // them keeps the file it had; a file without the line means off.
+    {"assist", 0, [] { return assist ? std::optional<std::string>("on") : std::nullopt; }, an_aus_lesen,
+     [](int v, const umstaende_t&) {
+         if (!assist_switch) assist = v;
+     }},
+    {"flip", 0, [] { return flip ? std::optional<std::string>("on") : std::nullopt; }, an_aus_lesen,
+     [](int v, const umstaende_t&) {
+         if (!flip_switch) flip = v;
      }},
     // Only a layout of the player's own, so that a file without one means the standard; the
     // layout read waits in pad_gelesen until the whole file is read.
@@ -201,7 +211,7 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                                                                  fehler + ")");
         }
     }
-    if (scale_gegeben || sound_gegeben || pad_buttons_given) {
+    if (scale_gegeben || sound_gegeben || pad_buttons_given || assist_switch || flip_switch) {
         // The kept type goes on the board only once the screen is there (or, with a game
         // opened, with that game): until then it is kept as read, not as the menu stands.
         const int menue = random_position;

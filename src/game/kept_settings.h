@@ -5,6 +5,10 @@
 
 #include <string>
 
+// Whether --assist or --noassist, --flip or --noflip was given (it wins over a kept choice).
+extern int assist_switch;
+extern int flip_switch;
+
 // The file the settings are kept in, or empty: nothing is kept.
 extern std::string einstellungen_datei;
 

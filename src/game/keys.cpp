@@ -9,11 +9,13 @@
 #include "gfx/pump.h"
 #include "gui/board_view.h"
 #include "gui/button_rows.h"
+#include "gui/flip.h"
 #include "gui/geometry.h"
 #include "gui/key_cursor.h"
 #include "gui/pictures.h"
 #include "gui/ui_state.h"
 #include "hit_test.h"
+#include "moves_input.h"
 #include "sound/sound.h"
 
 namespace {
@@ -53,7 +55,7 @@ void cursor_fits_mode() {
         key_cursor_slot = erster_slot(spiel);
 }
 
-// The button whose middle is nearest to the middle of board row y.
+// The button whose middle is nearest to the middle of screen row y.
 int slot_beside(int y) {
     const int mitte = brett_rand + y * SH() + SH() / 2;
     int beste = erster_slot(spiel);
@@ -64,15 +66,17 @@ int slot_beside(int y) {
     return beste;
 }
 
+// The arrows move the cursor on the screen: over a turned board, the other way on the board.
 void move_cursor(int dx, int dy) {
     if (key_cursor_slot == 0) {
-        if (dx > 0 && key_cursor_x == 7) {
-            key_cursor_slot = slot_beside(key_cursor_y);
+        const int sx = bild_spalte(key_cursor_x), sy = bild_reihe(key_cursor_y);
+        if (dx > 0 && sx == 7) {
+            key_cursor_slot = slot_beside(sy);
             return;
         }
-        if (auf_brett(key_cursor_x + dx, key_cursor_y + dy)) {
-            key_cursor_x += dx;
-            key_cursor_y += dy;
+        if (auf_brett(sx + dx, sy + dy)) {
+            key_cursor_x = bild_spalte(sx + dx);
+            key_cursor_y = bild_reihe(sy + dy);
         }
         return;
     }
@@ -104,6 +108,7 @@ void taste(SDLKey key, SDLMod mod) {
         return;
     }
     if (SDL_EventState(SDL_MOUSEBUTTONDOWN, SDL_QUERY) != SDL_ENABLE) return;  // as the pointer
+    if (moves_page_taste(key, mod)) return;
     // A letter presses its button; with Shift, as the right button, where that acts.
     if (const knopf_t* knopf = knopf_der_taste(key, mod)) {
         const SDL_Rect r = knopf_rect(knopf->slot);

@@ -21,6 +21,31 @@ bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punk
     return true;
 }
 
+namespace {
+
+// A game that black opens (from a given position) leaves white's first place empty.
+int vorne() {
+    return farbe == schwarz ? 1 : 0;
+}
+
+}  // namespace
+
+int history_zeilen() {
+    return history_anzahl() == 0 ? 0 : (history_anzahl() + vorne() + 1) / 2;
+}
+
+void history_zeile(int k, history_zeile_t* zeile) {
+    const int v = vorne(), n = history_anzahl() + v;
+    const int i = 2 * k;  // white's place of the line, counted with the empty first one
+    const char* weiss_zug = i >= v && i < n ? history[i - v].zuglesbar.data() : "        ";
+    const int laenge = std::snprintf(zeile->data(), zeile->size(), " %2d | %s |",
+                                     pgn_erste_nummer + k, weiss_zug);
+    if (i + 1 < n && laenge > 0 && laenge < static_cast<int>(zeile->size())) {
+        std::snprintf(zeile->data() + laenge, zeile->size() - static_cast<size_t>(laenge), " %s",
+                      history[i + 1 - v].zuglesbar.data());
+    }
+}
+
 bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random_position,
                      const char* end_text) {
     std::fprintf(aus, "\n");
@@ -29,17 +54,13 @@ bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random
     std::fprintf(aus, " type       : %s\n", random_position ? "random" : "standard");
     std::fprintf(aus, "    | white    | black   \n");
     std::fprintf(aus, " ---|----------+----------\n");
-    // A game that black opens (from a given position) leaves white's first place empty.
-    const int vorne = farbe == schwarz ? 1 : 0;
-    const int n = history_anzahl() + vorne;
-    for (int i = vorne; i < n; i++) {
-        if (i % 2 == 0 || i == vorne) {
-            std::fprintf(aus, " %2d | %s |", pgn_erste_nummer + i / 2,
-                         i % 2 == 0 ? history[i - vorne].zuglesbar.data() : "        ");
-        }
-        if (i % 2 == 1) std::fprintf(aus, " %s\n", history[i - vorne].zuglesbar.data());
+    const int zeilen = history_zeilen();
+    for (int k = 0; k < zeilen; k++) {
+        history_zeile_t zeile;
+        history_zeile(k, &zeile);
+        std::fprintf(aus, "%s\n", zeile.data());
     }
-    if (n % 2 == 1) std::fprintf(aus, "\n");
+    if (zeilen == 0 && vorne() == 1) std::fprintf(aus, "\n");  // black's empty first place
     std::fprintf(aus, " %s\n", end_text);
     std::fprintf(aus, "\n");
     return std::fflush(aus) == 0 && !std::ferror(aus);

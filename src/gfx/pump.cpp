@@ -23,6 +23,10 @@ bool switch_asked = false;
 // Both ends of the pipe through which the handler wakes a sleeping wait (-1: none).
 int wake_read = -1;
 std::atomic<int> wake_write{-1};
+
+// A window size asked, width << 16 | height, 0 for none: asked in the filter on whichever
+// thread pumps SDL's events (the thinking animation's too), made on the main thread.
+std::atomic<Uint32> resize_asked{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
@@ -91,12 +95,20 @@ void ask_full_screen_switch() {
     switch_asked = true;
 }
 
+void ask_window_resize(int w, int h) {
+    if (w <= 0 || h <= 0 || w > 0xffff || h > 0xffff) return;
+    resize_asked.store(static_cast<Uint32>(w) << 16 | static_cast<Uint32>(h));
+}
+
 void pump_events() {
     SDL_PumpEvents();
     pad_pump();
     if (switch_asked) {
         switch_asked = false;
         SwitchFullScreen();
+    }
+    if (const Uint32 size = resize_asked.exchange(0); size != 0) {
+        ResizeWindow(static_cast<int>(size >> 16), static_cast<int>(size & 0xffff));
     }
     if (!quit_marked.load()) return;
     const SDL_EventFilter filter = SDL_GetEventFilter();

@@ -14,6 +14,10 @@ void catch_quit_signals();
 // the next pump_events makes it, once SDL has handed out the events it read.
 void ask_full_screen_switch();
 
+// Asks for the window to be made w x h (the desktop resized it), from inside the event
+// filter: the next pump_events makes it, as it makes a switch of the full screen.
+void ask_window_resize(int w, int h);
+
 // Pumps SDL's events, so that the event filter sees each as it arrives, then a quit marked
 // by a signal, once the filter is installed; a switch of the full screen asked meanwhile is
 // made between the two.

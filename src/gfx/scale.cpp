@@ -27,7 +27,8 @@ void blow_up(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r, int s)
     for (int y = r.y; y < r.y + r.h; y++) {
         const auto* src = reinterpret_cast<const P*>(static_cast<const Uint8*>(from->pixels) +
                                                      y * from->pitch) + r.x;
-        Uint8* first = static_cast<Uint8*>(to->pixels) + y * s * to->pitch + r.x * s * sizeof(P);
+        Uint8* first = static_cast<Uint8*>(to->pixels) + (display_y + y * s) * to->pitch +
+                       (display_x + r.x * s) * sizeof(P);
         P* d = reinterpret_cast<P*>(first);
         for (int x = 0; x < r.w; x++) {
             for (int k = 0; k < s; k++) *d++ = src[x];
@@ -86,8 +87,8 @@ void UpdateScreenRects(int count, SDL_Rect* rects) {
         if (r.w == 0 || r.h == 0 || covered(rects, count, i)) continue;
         blow_up_area(r, s);
         SDL_Rect big;
-        big.x = static_cast<Sint16>(r.x * s);
-        big.y = static_cast<Sint16>(r.y * s);
+        big.x = static_cast<Sint16>(display_x + r.x * s);
+        big.y = static_cast<Sint16>(display_y + r.y * s);
         big.w = static_cast<Uint16>(r.w * s);
         big.h = static_cast<Uint16>(r.h * s);
         shown[n++] = big;

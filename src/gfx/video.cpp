@@ -19,6 +19,7 @@ SDL_Surface* Screen = nullptr;
 SDL_Surface* Display = nullptr;
 SDL_Surface* BackBuffer = nullptr;
 SDL_Surface* FadeBuffer = nullptr;
+int display_x = 0, display_y = 0;
 
 // A 320x240 surface with the given flags in the pixel format of another, without alpha.
 static SDL_Surface* surface_like(const SDL_Surface* like, Uint32 flags) {
@@ -117,8 +118,9 @@ int full_now = 0;
 // display refuses it.
 SDL_Surface* set_mode(int full, int* scale) {
     *scale = scale_for(scale_asked, full, facts);
+    display_x = display_y = 0;
     return SDL_SetVideoMode(screen_width * *scale, screen_height * *scale, 0,
-                            full ? SDL_FULLSCREEN : 0);
+                            full ? SDL_FULLSCREEN : SDL_RESIZABLE);
 }
 
 // A copy of the screen's picture that outlives the mode it was drawn in.
@@ -204,6 +206,40 @@ int window_scale() {
     return scale_for(scale_asked, 0, facts);
 }
 
+void ResizeWindow(int w, int h) {
+    if (Screen == nullptr || full_now || w <= 0 || h <= 0) return;
+    if (w == Display->w && h == Display->h) return;
+    SDL_Surface* kept = Screen == Display ? kept_screen() : Screen;
+    if (kept == nullptr) return;
+    SDL_Surface* d = SDL_SetVideoMode(w, h, 0, SDL_RESIZABLE);
+    if (d == nullptr) {
+        fprintf(stderr, "the window cannot be made %dx%d: %s\n", w, h, SDL_GetError());
+        d = SDL_SetVideoMode(Display->w, Display->h, 0, SDL_RESIZABLE);  // as it was
+        if (d == nullptr) ComplainAndExit();
+        w = d->w;
+        h = d->h;
+    }
+    Display = d;
+    SDL_FillRect(Display, nullptr, SDL_MapRGB(Display->format, 0, 0, 0));  // the border
+    SDL_UpdateRect(Display, 0, 0, 0, 0);
+    display_scale = fitting_scale(w, h);
+    display_x = (w - screen_width * display_scale) / 2;
+    display_y = (h - screen_height * display_scale) / 2;
+    if (w == screen_width && h == screen_height) {
+        SDL_UpperBlit(kept, nullptr, Display, nullptr);
+        SDL_FreeSurface(kept);
+        Screen = Display;
+    } else if (kept->format->BytesPerPixel != Display->format->BytesPerPixel) {
+        Screen = SDL_ConvertSurface(kept, Display->format, SDL_SWSURFACE);
+        SDL_FreeSurface(kept);
+        if (Screen == nullptr) ComplainAndExit();
+    } else {
+        Screen = kept;
+    }
+    SDL_Rect all{0, 0, screen_width, screen_height};
+    UpdateScreenRects(1, &all);
+}
+
 void ComplainAndExit() {
     fprintf(stderr, "Problem: %s\n", SDL_GetError());
     exit(1);
@@ -218,6 +254,12 @@ void unlock() {
 }
 
 void WindowToScreen(int* x, int* y) {
+    *x -= display_x;
+    *y -= display_y;
+    if (*x < 0 || *y < 0) {
+        *x = *y = -2 * screen_width;
+        return;
+    }
     if (display_scale <= 1) return;
     *x /= display_scale;
     *y /= display_scale;

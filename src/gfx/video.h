@@ -40,7 +40,18 @@ void SwitchFullScreen();
 // window comes back at. Before init_SDL, display_scale as asked.
 int window_scale();
 
-// The screen pixel that a window position shows.
+// Where Screen's picture starts in the window: 0, 0 unless the window was resized to a size
+// that its largest whole scale does not fill (the picture is then centred on black).
+extern int display_x, display_y;
+
+// Makes the window w x h (asked by the desktop: a resize or a maximisation), the picture at
+// the largest whole scale that fits it, centred on black; keeps the picture. Nothing on the
+// full screen or for the size the window has. Called while no drawing is under way
+// (pump_events does it when asked).
+void ResizeWindow(int w, int h);
+
+// The screen pixel that a window position shows; a position left of or above the picture
+// gives a pixel far off the screen, that no press hits.
 void WindowToScreen(int* x, int* y);
 
 // The pointer's position in screen pixels.

@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "assist_view.h"
 #include "engine/board.h"
 #include "engine/check.h"
 #include "engine/message.h"
+#include "flip.h"
 #include "font/font.h"
 #include "geometry.h"
 #include "key_cursor.h"
 #include "klang.h"
+#include "moves_page.h"
 #include "gfx/blit.h"
 #include "gfx/video.h"
 #include "panel.h"
@@ -44,6 +47,7 @@ void regeln_zeichnen() {
 }
 
 void figuren_zeichnen() {
+    draw_assist_under();
     for (int x = 0; x < 8; x++) {
         for (int y = 0; y < 8; y++) {
             const SDL_Rect r = feld_rect(x, y);
@@ -52,6 +56,7 @@ void figuren_zeichnen() {
             if (code != 0) Blit(r.x, r.y, figur_pic(code));
         }
     }
+    draw_assist_over();
 }
 
 void message_zeichnen() {
@@ -85,10 +90,12 @@ void message_position(const char* text, int* x, int* y) {
 
 void brett_anzeigen(int update, int border) {
     allow_timer = 0;
-    if (rules) {
+    if (moves_page_shown()) {
+        draw_moves_page();
+    } else if (rules) {
         regeln_zeichnen();
     } else {
-        Blit(0, 0, board);
+        Blit(0, 0, brett_hintergrund());
         SDL_Surface* e = emblem();
         Blit(emblem_x, emblem_y, e);
         emblem_gezeigt(e == atom_rot);
@@ -97,7 +104,7 @@ void brett_anzeigen(int update, int border) {
     }
     if (border) show_border(spiel, 0);
     if (update) {
-        message_zeichnen();
+        if (!moves_page_shown()) message_zeichnen();  // the message belongs to the board
         Update();
     }
     allow_timer = 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry.h"
 
+#include "flip.h"
 #include "pictures.h"
 
 int SW() {
@@ -21,8 +22,8 @@ SDL_Rect knopf_rect(int j) {
 
 SDL_Rect feld_rect(int x, int y) {
     SDL_Rect r;
-    r.x = static_cast<Sint16>(brett_rand + x * SW());
-    r.y = static_cast<Sint16>(brett_rand + y * SH());
+    r.x = static_cast<Sint16>(brett_rand + bild_spalte(x) * SW());
+    r.y = static_cast<Sint16>(brett_rand + bild_reihe(y) * SH());
     r.w = static_cast<Uint16>(SW());
     r.h = static_cast<Uint16>(SH());
     return r;

@@ -16,7 +16,7 @@ constexpr int emblem_y = 0;
 int SW();
 int SH();
 
-// The screen rectangle of square (x, y).
+// The screen rectangle of board square (x, y), turned with the board (flip.h).
 SDL_Rect feld_rect(int x, int y);
 
 // Top of the button in panel row j (1..6).

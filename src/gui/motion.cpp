@@ -8,6 +8,7 @@
 
 #include "board_view.h"
 #include "engine/board.h"
+#include "flip.h"
 #include "geometry.h"
 #include "gfx/blit.h"
 #include "gfx/fade.h"
@@ -83,20 +84,25 @@ namespace {
 
 // Draws the background, the emblem, the panel and the board's pieces, the pieces in the
 // blast area shaken by frame `quake` (no selection marker, no message).
+// The shaking is worked out on the screen's columns and rows, so that a turned board keeps
+// its pieces inside its own edges.
 void quake_bild(const zug_t* zug, int quake, int quake_max) {
-    Blit(0, 0, board);
+    Blit(0, 0, brett_hintergrund());
     Blit(emblem_x, emblem_y, atom);
     show_border(spiel, 0);
+    const zug_t bild_zug = zug_auf_bild(*zug);
     for (int spalte = 0; spalte < 8; spalte++) {
         for (int reihe = 0; reihe < 8; reihe++) {
             const int code = brett[feld(spalte, reihe)];
             if (code == 0) continue;
             const float a = symrandom();
             const float b = symrandom();
+            const int bx = bild_spalte(spalte), by = bild_reihe(reihe);
             int vol_x = 0, vol_y = 0;
-            if (quake_max > 0) quake_versatz(spalte, reihe, zug, quake, quake_max, a, b, &vol_x, &vol_y);
-            Blit(spalte * SW() + brett_rand + vol_x, reihe * SH() + brett_rand + vol_y,
-                 figur_pic(code));
+            if (quake_max > 0) {
+                quake_versatz(bx, by, &bild_zug, quake, quake_max, a, b, &vol_x, &vol_y);
+            }
+            Blit(bx * SW() + brett_rand + vol_x, by * SH() + brett_rand + vol_y, figur_pic(code));
         }
     }
 }
@@ -159,7 +165,8 @@ void zeige_zug(const zug_t* zug) {
     allow_timer = 0;
     BlitToBB(0, 0, Screen);
     sound_play(klang_t::slide);
-    gleiten(zug, pic);
+    const zug_t bild_zug = zug_auf_bild(*zug);  // the slide runs on the screen's squares
+    gleiten(&bild_zug, pic);
 
     if (kopie[feld(zug->nach_x, zug->nach_y)] != 0) {
         const int quake_max = quake_staerke(&kopie, zug, SW());

@@ -9,6 +9,8 @@
 #include "game/kept_settings.h"
 #include "gfx/pad.h"
 #include "gfx/scale.h"
+#include "gui/assist_marks.h"
+#include "gui/flip.h"
 #include "gui/ui_state.h"
 #include "sound/sound.h"
 
@@ -125,4 +127,41 @@ TEST(KeptSettings, APadLayoutOfThePlayersOwnIsKept) {
     EXPECT_EQ(pad_layout_text(), "5,4,3,2,12,13,14,15");
     pad_buttons_given = false;
     ASSERT_TRUE(pad_layout_lesen(pad_standard_text().c_str()));
+}
+
+// --assist and --flip are kept when on, and only then, so that a file written without them
+// stays as it was; a switch on the command line wins over what was kept.
+TEST(KeptSettings, AssistAndFlipKeptWhenOn) {
+    menu_wie(weiss, 0, 0, 1);
+    sound_wanted = 0;
+    assist = 0;
+    flip = 0;
+    const std::string ohne = einstellungen_text();
+    EXPECT_EQ(ohne.find("assist"), std::string::npos);
+    EXPECT_EQ(ohne.find("flip"), std::string::npos);
+    assist = 1;
+    flip = 1;
+    const std::string mit = einstellungen_text();
+    EXPECT_EQ(mit, ohne + "assist on\nflip on\n");
+    bool zufall = false;
+    assist = 0;
+    flip = 0;
+    ASSERT_EQ(einstellungen_lesen(mit, false, false, &zufall), "");
+    EXPECT_EQ(assist, 1);
+    EXPECT_EQ(flip, 1);
+    // Read from a file without them, they are off again.
+    ASSERT_EQ(einstellungen_lesen(ohne, false, false, &zufall), "");
+    EXPECT_EQ(assist, 0);
+    EXPECT_EQ(flip, 0);
+    // --noassist (or --assist) given wins; --flip not given takes the kept one.
+    assist_switch = 1;
+    ASSERT_EQ(einstellungen_lesen(mit, false, false, &zufall), "");
+    EXPECT_EQ(assist, 0);
+    EXPECT_EQ(flip, 1);
+    assist_switch = 0;
+    EXPECT_EQ(einstellungen_lesen("glimmerwick settings 1\nassist yes\n", false, false, &zufall),
+              "line 2 is not understood");
+    EXPECT_EQ(einstellungen_lesen("glimmerwick settings 1\nflip\n", false, false, &zufall),
+              "line 2 is not understood");
+    flip = 0;
 }

@@ -136,9 +136,10 @@ def check_installed(root, md5sums):
     check(r.returncode == 0 and not r.stdout.strip(), "the desktop entry is valid: " + r.stdout)
     entry = dict(line.rstrip("\n").split("=", 1) for line in open(desktop) if "=" in line)
     command = entry.get("Exec", "").split()
-    check(command == ["glimmerwick", "--scale", "auto", "--sound", "--remember"],
+    check(command == ["glimmerwick", "--scale", "auto", "--sound", "--remember", "--assist",
+                      "--flip"],
           "the desktop entry runs glimmerwick in the largest window that fits, with sound, "
-          "keeping the game between runs")
+          "keeping the game between runs, with the board's marks and black's side turned")
     check(entry.get("StartupWMClass") == "glimmerwick",
           "the desktop entry names the window's class, which the game gives its window")
     check(entry.get("Icon") == "glimmerwick", "the desktop entry names the icon")

@@ -23,6 +23,7 @@ from scenarios import (BACK, COLOR, DIFFICULTY, EXIT, HINT, MAIN_MENU,  # noqa: 
                        RESTART, RULES, START, TYPE, WHITE_MOVES, WHITE_PGN, WHITE_RECORD, check,
                        dated, finish_and_check, key_play, set_difficulty, until)
 from sound_scenarios import BLASTS, blast_for, destroyed_by_last_move  # noqa: E402
+from board_aids import centre  # noqa: E402
 from page import Page  # noqa: E402
 from pad_scenarios import PadHand, pad_play  # noqa: E402
 
@@ -39,7 +40,9 @@ def near(a, b, what):
 def screens(web, game, closer):
     """The menu, the rules page, a game after the computer's first answer and the end, as
     the native game shows them, played on a canvas that the page shows twice as large."""
-    with Game(game, closer) as native, Page(web) as page:
+    # The page starts the game as the desktop entry does: the native game with its marks
+    # and turned board too.
+    with Game(game, closer, ["--windowed", "--assist", "--flip"]) as native, Page(web) as page:
         check(page.scale() == 2, f"the canvas is shown {page.scale()} times as large, not 2")
         for g in (native, page):
             g.move_pointer(10, 230)
@@ -52,6 +55,49 @@ def screens(web, game, closer):
         near(page.play("e2e4"), native.play("e2e4"), "the game after e2-e4")
         ends = [finish_and_check(g, WHITE_MOVES[1:], WHITE_RECORD) for g in (native, page)]
         near(ends[1], ends[0], "the end of the game")
+
+
+def board_aids(web, game, closer):
+    """The page's marks and turned board, asked for as the desktop entry asks, are the
+    native game's: the queen's targets and what taking on h5 would destroy, chosen by touch
+    and pointed at; then black's side turned, a move on it by touch, and the moves page
+    shown by a tap on "last"."""
+    with Game(game, closer, ["--windowed", "--assist", "--flip"]) as native, Page(web) as page:
+        check(page.js("return document.getElementById('assist').checked"), "assist unticked")
+        check(page.js("return document.getElementById('flip').checked"), "flip unticked")
+        for g in (native, page):
+            g.move_pointer(10, 230)
+            set_difficulty(g, 2)
+            g.press_row(START)
+            g.play("e2e4")
+        page.touch(*centre("d1"))
+        native.click(*centre("d1"))
+        near(page.wait_stable(), native.wait_stable(), "the queen's targets")
+        for g in (native, page):
+            g.move_pointer(*centre("h5"))
+        near(page.wait_stable(), native.wait_stable(), "the explosion on h5")
+        for g in (native, page):
+            g.press_row(MAIN_MENU)
+            g.move_pointer(10, 230)
+        near(page.press_row(COLOR), native.press_row(COLOR), "black's menu, turned")
+        for g in (native, page):
+            g.press_row(START)
+        near(page.wait_stable(), native.wait_stable(), "black's first turn, turned")
+        for sq in ("e7", "e5"):
+            page.touch(*centre(sq, True))
+            native.click(*centre(sq, True))
+        near(page.wait_stable(), native.wait_stable(), "after e7-e5 on the turned board")
+        # A tap on "last" shows the moves page, L in the window; a tap on it goes back.
+        page.touch(260, 99)
+        native.keys("l")
+        near(page.wait_stable(), native.wait_stable(), "the moves page")
+        page.touch(100, 100)
+        native.click(100, 100)
+        near(page.wait_stable(), native.wait_stable(), "the board again")
+        # Unticked, the box asks for --noassist, which wins over the kept choice.
+        page.js("document.getElementById('assist').click()")
+        page.until(lambda: "--noassist" in page.js("return location.search"), 20,
+                   "unticking assist did not ask for --noassist")
 
 
 def exit_and_again(page):
@@ -682,7 +728,7 @@ def sizes(web, game, closer):
     print("sizes: every screen as it should be")
 
 
-SCENARIOS = {f.__name__: f for f in (screens, bad_switch, pointer_game, keys_game, sound,
+SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
                                      pad_faults, nesting, overflow, offline, new_build,

@@ -33,6 +33,7 @@ void catch_quit_signals() {}
 // A page takes the full screen only from the browser (its own F11, or --fullscreen at the
 // first press), never by a switch of the game's.
 void ask_full_screen_switch() {}
+void ask_window_resize(int, int) {}
 
 void pump_events() {
     breathe(frame_ms);
