@@ -31,7 +31,7 @@ tsan_run=""
 build-tsan/glimmerwick --version >/dev/null 2>&1 || tsan_run="setarch $(uname -m) -R"
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$tsan_supp" \
     GLIMMERWICK_STRESS_SECONDS=20 GLIMMERWICK_MONKEY_SECONDS=20 GLIMMERWICK_NESTING=200 \
-    $tsan_run ctest --output-on-failure -j "$jobs" -LE '^(fuzz|package|artwork|licence|layers|names|setup)$')
+    $tsan_run ctest --output-on-failure -j "$jobs" -LE '^(fuzz|package|artwork|licence|layers|names|setup|format)$')
 
 # The engine alone, as on a machine without SDL: pkg-config finds nothing here, so the build
 # fails if anything still looks for SDL.

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/notation/fen.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -20,6 +19,7 @@
 #include "engine/eval.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
+#include "engine/notation/fen.h"
 #include "engine/notation/move_text.h"
 #include "engine/perft.h"
 #include "engine/search.h"
@@ -57,13 +57,16 @@ void run_moves(const optionen_t& o) {
     if (n < 0 || n > zug_max_anzahl || zuege[n].von_x != -1) fail("bad move list");
     for (int i = 0; i < n; i++) {
         const zug_t& z = zuege[i];
-        if (!auf_brett(z.von_x, z.von_y) || !auf_brett(z.nach_x, z.nach_y)) fail("move off the board");
+        if (!auf_brett(z.von_x, z.von_y) || !auf_brett(z.nach_x, z.nach_y))
+            fail("move off the board");
         if (o.brett[feld(z.von_x, z.von_y)] * o.seite <= 0) fail("move of no own piece");
-        if (legal(z.von_x, z.von_y, z.nach_x, z.nach_y, &o.brett) != 1) fail("generated move not legal");
+        if (legal(z.von_x, z.von_y, z.nach_x, z.nach_y, &o.brett) != 1)
+            fail("generated move not legal");
         check_notation(z, o.seite, o.brett);
         brett_t kind = o.brett;
         anwenden(&kind, &z);
-        if (pieces(kind, weiss) > pieces(o.brett, weiss) || pieces(kind, schwarz) > pieces(o.brett, schwarz))
+        if (pieces(kind, weiss) > pieces(o.brett, weiss) ||
+            pieces(kind, schwarz) > pieces(o.brett, schwarz))
             fail("a move added a piece");
         int pw, ps;
         punkte(-o.seite, &kind, &pw, &ps);
@@ -125,7 +128,8 @@ void run_search(const optionen_t& o, bool hint) {
     farbname_t seite = o.seite;
     for (const zug_t& z : zukunft_letzte) {
         if (z.von_x == -1) break;
-        if (!auf_brett(z.von_x, z.von_y) || !auf_brett(z.nach_x, z.nach_y)) fail("line off the board");
+        if (!auf_brett(z.von_x, z.von_y) || !auf_brett(z.nach_x, z.nach_y))
+            fail("line off the board");
         anwenden(&b, &z);
         seite = -seite;
     }
@@ -143,7 +147,8 @@ void read_as_position(std::string_view text) {
     brett_t wieder{};
     farbname_t seite2 = weiss;
     bool gegeben2 = false;
-    if (!fen_lesen(fen_schreiben(&b), &wieder, &seite2, &gegeben2).empty() || wieder != b || gegeben2)
+    if (!fen_lesen(fen_schreiben(&b), &wieder, &seite2, &gegeben2).empty() || wieder != b ||
+        gegeben2)
         fail("written position does not read back");
 }
 
@@ -179,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (o.hilfe) return 0;
     if (o.seite != weiss && o.seite != schwarz) fail("side is no colour");
-    if (pieces(o.brett, weiss) > figuren_max_anzahl || pieces(o.brett, schwarz) > figuren_max_anzahl)
+    if (pieces(o.brett, weiss) > figuren_max_anzahl ||
+        pieces(o.brett, schwarz) > figuren_max_anzahl)
         fail("position with more than 16 pieces of one colour");
 
     if (o.befehl == "moves") run_moves(o);

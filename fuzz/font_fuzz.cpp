@@ -47,7 +47,10 @@ struct reader {
         n--;
         return *p++;
     }
-    int u16() { const int lo = u8(); return lo | (u8() << 8); }
+    int u16() {
+        const int lo = u8();
+        return lo | (u8() << 8);
+    }
     int i16() { return static_cast<int16_t>(static_cast<uint16_t>(u16())); }
     std::string bytes(size_t len) {
         len = std::min(len, n);

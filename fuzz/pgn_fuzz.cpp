@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/notation/pgn.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
+#include "engine/notation/pgn.h"
 #include "engine/notation/san.h"
 
 namespace {
@@ -25,12 +25,14 @@ void fail(const char* what) {
 void check_game(const pgn_spiel_t& sp) {
     brett_t b = sp.start;
     for (const pgn_zug_t& z : sp.zuege) {
-        if (!legal(z.zug.von_x, z.zug.von_y, z.zug.nach_x, z.zug.nach_y, &b)) fail("a move not allowed");
+        if (!legal(z.zug.von_x, z.zug.von_y, z.zug.nach_x, z.zug.nach_y, &b))
+            fail("a move not allowed");
         if (b[feld(z.zug.von_x, z.zug.von_y)] * z.seite <= 0) fail("a move of the wrong side");
         san_t san;
         san_schreiben(&z.zug, z.seite, &b, &san);
         zug_t zurueck{-1, 0, 0, 0};
-        if (san_lesen(san.data(), z.seite, &b, &zurueck) != san_lesen_t::gefunden || !(zurueck == z.zug))
+        if (san_lesen(san.data(), z.seite, &b, &zurueck) != san_lesen_t::gefunden ||
+            !(zurueck == z.zug))
             fail("SAN that does not read back");
         anwenden(&b, &z.zug);
     }

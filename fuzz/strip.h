@@ -9,4 +9,5 @@
 
 #include <string>
 
-SDL_Surface* make_strip(int w, int h, int mode, const std::string& stretches, const std::string& body);
+SDL_Surface* make_strip(int w, int h, int mode, const std::string& stretches,
+                        const std::string& body);

@@ -13,7 +13,7 @@ set -eu
 play="cmake g++ ninja-build pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev"
 package="$play dpkg-dev file python3 python3-pil"
 test="$package libgtest-dev libbenchmark-dev libx11-dev fonts-dejavu-core xfonts-base xvfb xauth
-x11-utils xdotool x11-apps imagemagick man-db desktop-file-utils clang libclang-rt-14-dev lintian
+x11-utils xdotool x11-apps imagemagick man-db desktop-file-utils clang clang-format libclang-rt-14-dev lintian
 appstream mandoc python3-debian librsvg2-bin strace"
 cross="$test qemu-user"
 web="cmake ninja-build python3 python3-pil emscripten nodejs chromium chromium-driver python3-selenium"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "common/bench_positions.h"
-#include "engine/notation/fen.h"
 #include "engine/bitbrett.h"
 #include "engine/board.h"
 #include "engine/computer.h"
 #include "engine/eval.h"
 #include "engine/movegen.h"
+#include "engine/notation/fen.h"
 #include "engine/search.h"
 #include "engine/search_reference.h"
 
@@ -71,12 +71,14 @@ void BM_ZuegeErzeugenSchnell(benchmark::State& state) {
     bitbrett_t bb;
     bitbrett_aus(&p.brett, &bb);
     zugliste_t zuege;
-    for (auto _ : state) benchmark::DoNotOptimize(zuege_erzeugen_schnell(bb, p.seite, zuege.data()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zuege_erzeugen_schnell(bb, p.seite, zuege.data()));
     state.SetLabel(bench_stellungen[state.range(0)].name);
 }
 
 // One computer move (as the hint: set_message 0) with a search function and a thread count.
-void suche(benchmark::State& state, int stellung, int tiefe, such_funktion_t funktion, int threads) {
+void suche(benchmark::State& state, int stellung, int tiefe, such_funktion_t funktion,
+           int threads) {
     const position_t p = bench_position(stellung);
     computer = -p.seite;
     mensch = p.seite;
@@ -90,7 +92,8 @@ void suche(benchmark::State& state, int stellung, int tiefe, such_funktion_t fun
         knoten += bewertungen_anzahl;
     }
     such_threads = 0;
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(knoten), benchmark::Counter::kAvgIterations);
+    state.counters["nodes"] =
+        benchmark::Counter(static_cast<double>(knoten), benchmark::Counter::kAvgIterations);
     state.SetLabel(bench_stellungen[stellung].name);
 }
 
@@ -99,14 +102,16 @@ struct sammler_t : benchmark::ConsoleReporter {
     std::map<std::string, double> ms;  // by run name
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.iterations > 0) ms[r.run_name.function_name] = r.real_accumulated_time * 1000.0 / r.iterations;
+            if (r.iterations > 0)
+                ms[r.run_name.function_name] = r.real_accumulated_time * 1000.0 / r.iterations;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 };
 
 std::string suchname(const char* art, int tiefe, int stellung) {
-    return std::string("Search/") + art + "/depth:" + std::to_string(tiefe) + "/" + bench_stellungen[stellung].name;
+    return std::string("Search/") + art + "/depth:" + std::to_string(tiefe) + "/" +
+           bench_stellungen[stellung].name;
 }
 
 double median(std::vector<double> v) {
@@ -117,9 +122,10 @@ double median(std::vector<double> v) {
 
 void verhaeltnisse_drucken(const sammler_t& s) {
     const int threads = such_threads_wirksam();
-    std::printf("\nreference / game search, side by side (ms; game search with 1 and %d threads)\n", threads);
-    std::printf("%-6s %-10s %12s %10s %8s %10s %8s\n", "depth", "position", "reference", "1 thread", "ratio",
-                "threads", "ratio");
+    std::printf("\nreference / game search, side by side (ms; game search with 1 and %d threads)\n",
+                threads);
+    std::printf("%-6s %-10s %12s %10s %8s %10s %8s\n", "depth", "position", "reference", "1 thread",
+                "ratio", "threads", "ratio");
     for (int tiefe = 5; tiefe <= 7; tiefe++) {
         std::vector<double> r1, rn;
         for (int i = 0; i < anzahl; i++) {
@@ -134,12 +140,13 @@ void verhaeltnisse_drucken(const sammler_t& s) {
                 vn = ref->second / viele->second;
                 rn.push_back(vn);
             }
-            std::printf("%-6d %-10s %12.1f %10.2f %8.1f %10.2f %8.1f\n", tiefe, bench_stellungen[i].name,
-                        ref->second, eins->second, v1, viele != s.ms.end() ? viele->second : 0.0, vn);
+            std::printf("%-6d %-10s %12.1f %10.2f %8.1f %10.2f %8.1f\n", tiefe,
+                        bench_stellungen[i].name, ref->second, eins->second, v1,
+                        viele != s.ms.end() ? viele->second : 0.0, vn);
         }
         if (!r1.empty()) {
-            std::printf("%-6d %-10s %12s %10s %8.1f %10s %8.1f\n", tiefe, "median", "", "", median(r1), "",
-                        rn.empty() ? 0.0 : median(rn));
+            std::printf("%-6d %-10s %12s %10s %8.1f %10s %8.1f\n", tiefe, "median", "", "",
+                        median(r1), "", rn.empty() ? 0.0 : median(rn));
         }
     }
 }
@@ -150,21 +157,25 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Punkte", BM_Punkte)->DenseRange(0, anzahl - 1);
     benchmark::RegisterBenchmark("BM_PunkteSchnell", BM_PunkteSchnell)->DenseRange(0, anzahl - 1);
     benchmark::RegisterBenchmark("BM_ZuegeErzeugen", BM_ZuegeErzeugen)->DenseRange(0, anzahl - 1);
-    benchmark::RegisterBenchmark("BM_ZuegeErzeugenSchnell", BM_ZuegeErzeugenSchnell)->DenseRange(0, anzahl - 1);
+    benchmark::RegisterBenchmark("BM_ZuegeErzeugenSchnell", BM_ZuegeErzeugenSchnell)
+        ->DenseRange(0, anzahl - 1);
     const int threads = such_threads_wirksam();
     for (int suchtiefe = 5; suchtiefe <= 7; suchtiefe++) {
         for (int i = 0; i < anzahl; i++) {
             // The reference takes seconds to minutes: one run each.
-            benchmark::RegisterBenchmark(suchname("reference", suchtiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug_referenz, 1); })
+            benchmark::RegisterBenchmark(
+                suchname("reference", suchtiefe, i).c_str(),
+                [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug_referenz, 1); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(suchname("fast", suchtiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, 1); })
+            benchmark::RegisterBenchmark(
+                suchname("fast", suchtiefe, i).c_str(),
+                [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, 1); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
-            benchmark::RegisterBenchmark(suchname("fast-threads", suchtiefe, i).c_str(),
-                                         [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, threads); })
+            benchmark::RegisterBenchmark(
+                suchname("fast-threads", suchtiefe, i).c_str(),
+                [=](benchmark::State& st) { suche(st, i, suchtiefe, bester_zug, threads); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }

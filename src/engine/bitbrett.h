@@ -55,27 +55,27 @@ void punkte_kind(const kinder_wertung_t& k, farbname_t farbe, const bitbrett_t& 
 // they stand before the move, the enemy's as the side to move, the mover's without the
 // penalties of the enemy's captures, which can only lower it.
 struct ruhig_basis_t {
-    bool gueltig;                  // both kings are on the board
-    int gegner;                    // the enemy's total
-    int eigen;                     // the mover's
-    int bauern_ueber;              // what the enemy's pawns add above what no move takes
-    std::uint64_t bauern_abh;      // the squares that depends on
-    int ueber[64];                 // by square of another enemy piece: the same for it
-    std::uint64_t abhaengig[64];   // by square: the enemy's pieces whose terms depend on it
-    std::uint64_t strafziele;      // the enemy's pieces whose capture costs the enemy a penalty
-    std::uint64_t gegner_zone;     // the blast areas of the enemy's kings
-    int koenige;                   // the enemy's kings
+    bool gueltig;                 // both kings are on the board
+    int gegner;                   // the enemy's total
+    int eigen;                    // the mover's
+    int bauern_ueber;             // what the enemy's pawns add above what no move takes
+    std::uint64_t bauern_abh;     // the squares that depends on
+    int ueber[64];                // by square of another enemy piece: the same for it
+    std::uint64_t abhaengig[64];  // by square: the enemy's pieces whose terms depend on it
+    std::uint64_t strafziele;     // the enemy's pieces whose capture costs the enemy a penalty
+    std::uint64_t gegner_zone;    // the blast areas of the enemy's kings
+    int koenige;                  // the enemy's kings
 };
 
 // What the bounds on the quiet moves of one piece share.
 struct ruhig_stueck_t {
-    int von;                  // the piece's square
-    int mehr;                 // what leaving it adds at most to the mover's total
-    std::uint64_t diagonal;   // the lines through it, as if the piece were gone
+    int von;                 // the piece's square
+    int mehr;                // what leaving it adds at most to the mover's total
+    std::uint64_t diagonal;  // the lines through it, as if the piece were gone
     std::uint64_t gerade;
-    int laeufer_offen;        // the mover's pieces that see along them
+    int laeufer_offen;  // the mover's pieces that see along them
     int tuerme_offen;
-    int offen;                // and the captures they could open, at most
+    int offen;  // and the captures they could open, at most
 };
 
 // Prepares r for the quiet moves of farbe in bb, k being prepared for them too.

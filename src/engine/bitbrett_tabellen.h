@@ -196,7 +196,8 @@ IMMER_INLINE int wert_summe(const bitbrett_t& bb, u64 m) {
     for (int f = 1; f <= 6; f++)
         summe += grundwert_start[f] * (anzahl(m & bb.figuren[0][f]) - anzahl(m & bb.figuren[1][f]));
 #else
-    felder(m & (bb.alle[0] | bb.alle[1]), JEDES(a) { summe += wert_signiert(bb.code[a]); });
+    felder(
+        m & (bb.alle[0] | bb.alle[1]), JEDES(a) { summe += wert_signiert(bb.code[a]); });
 #endif
     return summe;
 }

@@ -89,7 +89,8 @@ struct seite_t {
     // Keeps a piece's terms: its value terms, its captures and what they depend on.
     IMMER_INLINE void aufnehmen(int a, int beitrag, u64 r, u64 schlag, u64 mehr) {
         u64 abh = r | mehr;
-        felder(schlag, JEDES(z) { abh |= tab.bereich[z]; });
+        felder(
+            schlag, JEDES(z) { abh |= tab.bereich[z]; });
         aufnahme->wert[a] = beitrag;
         aufnahme->schlag[a] = schlag;
         aufnahme->abh[a] = abh;
@@ -106,12 +107,13 @@ struct seite_t {
     // The best gain of the captures on the targets for a piece of magnitude f on square a.
     IMMER_INLINE int schlag_gewinn(int a, int f, u64 ziele) const {
         int best = 0;
-        felder(ziele, JEDES(h) {
-            const u64 b = tab.bereich[h];
-            int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
-            if (!(b & bit(a))) g -= grundwert_start[f];
-            if (g > best) best = g;
-        });
+        felder(
+            ziele, JEDES(h) {
+                const u64 b = tab.bereich[h];
+                int g = c == 0 ? -wert_summe(bb, b) : wert_summe(bb, b);
+                if (!(b & bit(a))) g -= grundwert_start[f];
+                if (g > best) best = g;
+            });
         return best;
     }
 
@@ -154,17 +156,16 @@ struct seite_t {
         rechts &= feind;
         strafen += strafzahl(links) + strafzahl(rechts);
         if (!ohne_nachbarn_bauern) {
-            felder(p, JEDES(a) {
-                wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)];
-            });
+            felder(
+                p, JEDES(a) { wert += tab.wert_nachbarn[1][anzahl(tab.nachbarn[a] & eigen)]; });
         }
         if (!dran) return;
         wert += 5 * (anzahl(schritt) + anzahl(doppel));
         // The pawns with something to capture.
         const u64 schlaeger = c == 0 ? (links << 9) | (rechts << 7) : (links >> 7) | (rechts >> 9);
-        felder(schlaeger, JEDES(a) {
-            wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2;
-        });
+        felder(
+            schlaeger,
+            JEDES(a) { wert += schlag_gewinn(a, 1, tab.bauer_schlag[c][a] & feind) / 2; });
     }
 
     IMMER_INLINE void rechnen() {
@@ -192,25 +193,26 @@ struct seite_t {
                 // Summed apart: the compiler keeps the sum in a register then.
                 const int* const werte = tab.wert_nachbarn[f];
                 int summe = 0;
-                felder(bb.figuren[c][f], JEDES(a) {
-                    summe += werte[anzahl(tab.nachbarn[a] & eigen)];
-                });
+                felder(
+                    bb.figuren[c][f],
+                    JEDES(a) { summe += werte[anzahl(tab.nachbarn[a] & eigen)]; });
                 wert += summe;
             }
             if (strafbar) {
                 // Only a piece that could reach one of those pieces on the empty board
                 // needs its reach.
-                felder(bb.figuren[c][2] | bb.figuren[c][5], JEDES(a) {
-                    if (tab.laeufer_leer[a] & strafziele)
-                        strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
-                });
-                felder(bb.figuren[c][4] | bb.figuren[c][5], JEDES(a) {
-                    if (tab.turm_leer[a] & strafziele)
-                        strafen += strafzahl(turm_reichweite(a, belegt) & feind);
-                });
-                felder(bb.figuren[c][3], JEDES(a) {
-                    strafen += strafzahl(tab.springer[a] & feind);
-                });
+                felder(
+                    bb.figuren[c][2] | bb.figuren[c][5], JEDES(a) {
+                        if (tab.laeufer_leer[a] & strafziele)
+                            strafen += strafzahl(laeufer_reichweite(a, belegt) & feind);
+                    });
+                felder(
+                    bb.figuren[c][4] | bb.figuren[c][5], JEDES(a) {
+                        if (tab.turm_leer[a] & strafziele)
+                            strafen += strafzahl(turm_reichweite(a, belegt) & feind);
+                    });
+                felder(
+                    bb.figuren[c][3], JEDES(a) { strafen += strafzahl(tab.springer[a] & feind); });
             }
         }
         for (u64 p = bb.figuren[c][6]; p; p &= p - 1) {
@@ -219,7 +221,8 @@ struct seite_t {
             const u64 n = tab.nachbarn[a];
             const int zusatz = koenig_leeres_nachbarfeld * anzahl(n & leer);
             int neben = 0;
-            felder(n & feind, JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
+            felder(
+                n & feind, JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
             const u64 schlag = n & feind;
             strafen += strafzahl(schlag);
             int droh = 0;
@@ -254,7 +257,8 @@ IMMER_INLINE int bauer_zusatz(int c, int a, u64 belegt) {
 IMMER_INLINE int koenig_nicht_am_zug(const bitbrett_t& bb, int e, int a, u64 belegt) {
     const u64 n = tab.nachbarn[a];
     int neben = 0;
-    felder(n & bb.alle[e], JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
+    felder(
+        n & bb.alle[e], JEDES(q) { neben += grundwert_start[std::abs(bb.code[q])]; });
     return koenig_leeres_nachbarfeld * anzahl(n & ~belegt) - neben / 2;
 }
 
@@ -267,7 +271,8 @@ IMMER_INLINE int nachbarwert(const bitbrett_t& bb, int c, int a) {
 // The neighbour terms of the pieces of colour c on the squares of m.
 IMMER_INLINE int nachbarwerte(const bitbrett_t& bb, int c, u64 m) {
     int n = 0;
-    felder(m & bb.alle[c], JEDES(a) { n += nachbarwert(bb, c, a); });
+    felder(
+        m & bb.alle[c], JEDES(a) { n += nachbarwert(bb, c, a); });
     return n;
 }
 
@@ -318,7 +323,8 @@ IMMER_INLINE void punkte_rechnen(farbname_t farbe, const bitbrett_t& bb,
                 u64 umgebung = geaendert;
                 for (u64 g = geaendert; g; g &= g - 1) umgebung |= tab.nachbarn[niedrigstes(g)];
                 int vorher = 0;
-                felder(umgebung & vorrat->eigen, JEDES(a) { vorher += vorrat->nachbarwert[a]; });
+                felder(
+                    umgebung & vorrat->eigen, JEDES(a) { vorher += vorrat->nachbarwert[a]; });
                 s.wert += vorrat->nachbarn_eigen - vorher + nachbarwerte(bb, c, umgebung);
             }
         }
@@ -372,10 +378,11 @@ void GLIMMERWICK_NAME(kinder_vorbereiten)(const bitbrett_t& bb, farbname_t farbe
     k->belegt = bb.alle[0] | bb.alle[1];
     k->eigen = bb.alle[c];
     k->nachbarn_eigen = 0;
-    felder(bb.alle[c], JEDES(a) {
-        k->nachbarwert[a] = nachbarwert(bb, c, a);
-        k->nachbarn_eigen += k->nachbarwert[a];
-    });
+    felder(
+        bb.alle[c], JEDES(a) {
+            k->nachbarwert[a] = nachbarwert(bb, c, a);
+            k->nachbarn_eigen += k->nachbarwert[a];
+        });
     k->nachbarn_bauern_feind = nachbarwerte(bb, 1 - c, bb.figuren[1 - c][1]);
     aufnehmen_rechnen(-farbe, bb, k);
 }

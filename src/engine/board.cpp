@@ -66,7 +66,9 @@ int hat_koenig(farbname_t seite, const brett_t* brett_p) {
     return 0;
 }
 
-const char* string_farbname(int farbname) { return farbname == 1 ? weiss_string : schwarz_string; }
+const char* string_farbname(int farbname) {
+    return farbname == 1 ? weiss_string : schwarz_string;
+}
 
 int history_anzahl() {
     int n = 0;

@@ -5,9 +5,9 @@
 #include "fixed_tables.h"
 #include "types.h"
 
-extern brett_t brett;        // the position of the game on the screen
-extern brett_t merke_brett;  // the position the present game started from
-extern const brett_t brett_start;  // the standard start position
+extern brett_t brett;                                  // the position of the game on the screen
+extern brett_t merke_brett;                            // the position the present game started from
+extern const brett_t brett_start;                      // the standard start position
 extern std::array<history_t, history_laenge> history;  // the game record
 
 extern std::array<umgebung_t, 128> umgebung_liste;  // rows 0..63 neighbours, 64..127 blast areas

@@ -13,13 +13,13 @@
 linie_t zukunft_letzte{{{-1, 0, 0, 0}}};
 such_funktion_t computer_suche = bester_zug;
 
-void computer_zug(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug_p, int* punkte_p,
-                  int set_message) {
+void computer_zug(farbname_t seite, int suchtiefe, const brett_t* brett_p, zug_t* zug_p,
+                  int* punkte_p, int set_message) {
     computer_zug_mit(computer_suche, seite, suchtiefe, brett_p, zug_p, punkte_p, set_message);
 }
 
-void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe, const brett_t* brett_p,
-                      zug_t* zug_p, int* punkte_p, int set_message) {
+void computer_zug_mit(such_funktion_t suche, farbname_t seite, int suchtiefe,
+                      const brett_t* brett_p, zug_t* zug_p, int* punkte_p, int set_message) {
     linie_t zukunft;
     zukunft[0].von_x = -1;
     int punkte = 0;

@@ -79,8 +79,8 @@ void punkte(farbname_t seite, const brett_t* brett_p, int* punkte_weiss_p, int* 
                 const int h = refs[i];
                 int schlagpunkte = 0;
                 if (dran) {
-                    const bool neben = std::abs(x - x_koordinate[h]) <= 1 &&
-                                       std::abs(y - y_koordinate[h]) <= 1;
+                    const bool neben =
+                        std::abs(x - x_koordinate[h]) <= 1 && std::abs(y - y_koordinate[h]) <= 1;
                     schlagpunkte = neben ? 0 : -grundwert[figur];
                 }
                 for (const int* s = umgebung_liste[64 + h].data(); *s != -1; s++) {
@@ -90,9 +90,11 @@ void punkte(farbname_t seite, const brett_t* brett_p, int* punkte_weiss_p, int* 
                         schlagpunkte += figurf * schlagfigurf < 0 ? wert : -wert;
                     }
                     if (schlagfigurf == -6 * eigen) {
-                        const bool eigener_koenig_in_schlagbereich = koenig_im_bereich(b, h, 6 * eigen);
+                        const bool eigener_koenig_in_schlagbereich =
+                            koenig_im_bereich(b, h, 6 * eigen);
                         if (!eigener_koenig_in_schlagbereich) {
-                            const int strafe = dran ? malus_schach_und_nicht_dran : malus_schach_und_dran;
+                            const int strafe =
+                                dran ? malus_schach_und_nicht_dran : malus_schach_und_dran;
                             (ist_weiss ? punkte_schwarz : punkte_weiss) -= strafe;
                         }
                     }

@@ -6,9 +6,10 @@
 
 #include "types.h"
 
-constexpr int malus_schach_und_dran = 50;        // per capture that could blow up the mover's king
-constexpr int malus_schach_und_nicht_dran = 4000;  // per capture of the mover that blows up the other king
-constexpr int malus_schachmatt = 10000;          // a side whose king is gone
+constexpr int malus_schach_und_dran = 50;  // per capture that could blow up the mover's king
+constexpr int malus_schach_und_nicht_dran =
+    4000;                                // per capture of the mover that blows up the other king
+constexpr int malus_schachmatt = 10000;  // a side whose king is gone
 
 // A pawn's advance bonus, the same in both evaluations and in the quiet moves' bounds:
 // bauer_pro_reihe for each row it stands ahead of its start row, and bauer_vorletzte_frei in

@@ -23,10 +23,14 @@ inline constexpr int strahl_dx[8] = {+1, +1, -1, -1, 0, +1, 0, -1};
 inline constexpr int strahl_dy[8] = {-1, +1, -1, +1, -1, 0, +1, 0};
 
 // Square index of (x, y).
-constexpr int feld(int x, int y) { return y * 8 + x; }
+constexpr int feld(int x, int y) {
+    return y * 8 + x;
+}
 
 // True when (x, y) lies on the board.
-constexpr bool auf_brett(int x, int y) { return x >= 0 && x <= 7 && y >= 0 && y <= 7; }
+constexpr bool auf_brett(int x, int y) {
+    return x >= 0 && x <= 7 && y >= 0 && y <= 7;
+}
 
 // Writes the neighbours of (x, y), led by the square itself when mit_mitte is 1, ended by -1.
 // Also used when the engine is compiled, to check the bit-set tables against it.

@@ -142,8 +142,10 @@ int zuege_erzeugen(const brett_t* brett_p, farbname_t seite, zugliste_t* zuege) 
         if ((*brett_p)[a] * seite <= 0) continue;
         const int x = x_koordinate[a], y = y_koordinate[a];
         erlaubte_zuege(x, y, brett_p, &refz, &refs);
-        for (int i = 0; refz[i] != -1; i++) (*zuege)[n++] = {x, y, x_koordinate[refz[i]], y_koordinate[refz[i]]};
-        for (int i = 0; refs[i] != -1; i++) (*zuege)[n++] = {x, y, x_koordinate[refs[i]], y_koordinate[refs[i]]};
+        for (int i = 0; refz[i] != -1; i++)
+            (*zuege)[n++] = {x, y, x_koordinate[refz[i]], y_koordinate[refz[i]]};
+        for (int i = 0; refs[i] != -1; i++)
+            (*zuege)[n++] = {x, y, x_koordinate[refs[i]], y_koordinate[refs[i]]};
     }
     (*zuege)[n].von_x = -1;
     return n;

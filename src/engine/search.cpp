@@ -124,8 +124,7 @@ int blatt(faden_t& f, farbname_t farbe, int ebene, int startwert, int alpha, int
             return beste_punkte;
         }
     }
-    const bool versuchen2 =
-        widerlegt2 != widerlegt && zug_erzeugt_schnell(bb, farbe, widerlegt2);
+    const bool versuchen2 = widerlegt2 != widerlegt && zug_erzeugt_schnell(bb, farbe, widerlegt2);
     int punkte2 = 0;
     if (versuchen2) {
         punkte2 = statisch(f, farbe, bb, widerlegt2);

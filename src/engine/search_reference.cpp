@@ -34,8 +34,8 @@ int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr) {
     return gesetzt;
 }
 
-void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int max_tmp, const brett_t* brett_p,
-                zug_t* zugliste, int* gegenpunkte_max_p) {
+void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int max_tmp,
+                         const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
     std::array<zug_t, zug_max_anzahl + 1> zug_liste;
     std::array<int, zug_max_anzahl> punkte_liste;
     std::array<int, zug_max_anzahl> index_liste;
@@ -72,7 +72,8 @@ void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int 
         return;
     }
 
-    const int platziert = vorsortieren_referenz(punkte_liste.data(), index_liste.data(), punkte_index);
+    const int platziert =
+        vorsortieren_referenz(punkte_liste.data(), index_liste.data(), punkte_index);
     bool max_gesetzt = false;  // has a searched move beaten the starting value?
     int abbruchart = 0;
     int abbruch_i = -1;
@@ -95,7 +96,7 @@ void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int 
             gegenpunkte = 0;  // both kings are gone: a draw, nothing to search
         } else {
             bester_zug_referenz(-seite, start_tiefe, tiefe_rest - 1, gegenpunkte_max, &brett_kopie,
-                       zugliste_copy.data(), &gegenpunkte);
+                                zugliste_copy.data(), &gegenpunkte);
         }
         if (gegenpunkte > gegenpunkte_max) {
             linie_kopieren(zugliste_max.data(), zugliste_copy.data());

@@ -14,5 +14,5 @@ int vorsortieren_referenz(const int* punkte_liste, int* index_liste, int nr);
 // Searches the best move of seite. zugliste holds the line from the root to this node on
 // entry and that line plus the best continuation on return; *gegenpunkte_max_p receives the
 // negated value of this node. max_tmp is the parent's best value so far.
-void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int max_tmp, const brett_t* brett_p,
-                zug_t* zugliste, int* gegenpunkte_max_p);
+void bester_zug_referenz(farbname_t seite, int start_tiefe, int tiefe_rest, int max_tmp,
+                         const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p);

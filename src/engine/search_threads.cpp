@@ -236,7 +236,7 @@ void speicher_bauen() {
 // later search wants more, and kept for the life of the process. They wait for a search,
 // take the root's moves one at a time in the search order, and never call a hook.
 struct pool_t {
-        std::mutex m;
+    std::mutex m;
     std::condition_variable arbeit;   // a search is waiting for workers
     std::condition_variable meldung;  // a worker finished a move or its share
     std::array<std::thread, such_threads_max> threads;

@@ -8,11 +8,20 @@
 enum farbname_t : int { schwarz = -1, weiss = 1 };
 
 // The opponent of a colour, still a colour.
-constexpr farbname_t operator-(farbname_t k) { return static_cast<farbname_t>(-static_cast<int>(k)); }
+constexpr farbname_t operator-(farbname_t k) {
+    return static_cast<farbname_t>(-static_cast<int>(k));
+}
 
 // Piece magnitudes; white pieces are positive, black negative, 0 is an empty square.
-enum figur_t : int { leer = 0, bauer_code = 1, laeufer_code = 2, springer_code = 3,
-                     turm_code = 4, dame_code = 5, koenig_code = 6 };
+enum figur_t : int {
+    leer = 0,
+    bauer_code = 1,
+    laeufer_code = 2,
+    springer_code = 3,
+    turm_code = 4,
+    dame_code = 5,
+    koenig_code = 6
+};
 
 // A board: square (x, y) is element y * 8 + x, row 0 at the top (black's back rank).
 using brett_t = std::array<int, 64>;

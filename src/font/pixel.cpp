@@ -7,7 +7,8 @@ const char* const font_bug_address = "glimmerwick-bugs@example.org";
 
 // Prints the line for a position outside the surface.
 static void font_error(const char* what) {
-    fprintf(stderr, "FONT ERROR: %s in GetPixel. Please report this fault to %s\n", what, font_bug_address);
+    fprintf(stderr, "FONT ERROR: %s in GetPixel. Please report this fault to %s\n", what,
+            font_bug_address);
 }
 
 // True when (X, Y) lies inside the surface; otherwise says which bound it broke.

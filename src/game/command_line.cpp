@@ -96,7 +96,8 @@ struct switch_t {
 };
 
 constexpr switch_t switches[] = {
-    {"--windowed", "-w", nullptr, "play in a window (the default)", [](const char*) { fullscreen = 0; }},
+    {"--windowed", "-w", nullptr, "play in a window (the default)",
+     [](const char*) { fullscreen = 0; }},
     {"--fullscreen", "-f", nullptr,
      "play on the full screen: a 320x240 mode where there is one,\n"
      "otherwise filled at the largest scale, centred, unless a\n"
@@ -138,8 +139,7 @@ constexpr switch_t switches[] = {
      [](const char*) { assist = 1, assist_switch = 1; }},
     {"--noassist", nullptr, nullptr, "no marks (the default; after --assist it turns them off)",
      [](const char*) { assist = 0, assist_switch = 1; }},
-    {"--flip", nullptr, nullptr,
-     "while you play black, see the board from black's side",
+    {"--flip", nullptr, nullptr, "while you play black, see the board from black's side",
      [](const char*) { flip = 1, flip_switch = 1; }},
     {"--noflip", nullptr, nullptr, "white's side always (the default)",
      [](const char*) { flip = 0, flip_switch = 1; }},
@@ -169,7 +169,8 @@ constexpr switch_t switches[] = {
 void print_switches() {
     for (const switch_t& s : switches) {
         char name[32];
-        std::snprintf(name, sizeof name, "%s%s%s", s.name, s.value ? " " : "", s.value ? s.value : "");
+        std::snprintf(name, sizeof name, "%s%s%s", s.name, s.value ? " " : "",
+                      s.value ? s.value : "");
         std::printf("  %s%s%-14s", s.short_name ? s.short_name : "  ", s.short_name ? ", " : "  ",
                     name);
         if (std::strlen(name) > 14) std::printf("\n%20s", "");  // too long for the column
@@ -185,7 +186,8 @@ void print_switches() {
 // A pad's part of the keys: its buttons as this copy numbers them by default.
 void print_pad_help() {
     std::string names;
-    for (const pad_knopf_t& k : pad_knoepfe) names += (names.empty() ? "" : ",") + std::string(k.name);
+    for (const pad_knopf_t& k : pad_knoepfe)
+        names += (names.empty() ? "" : ",") + std::string(k.name);
     const std::string standard = pad_standard_text();
     std::printf(
         "A gamepad, or a handheld's d-pad and buttons that SDL sees as a joystick: the\n"

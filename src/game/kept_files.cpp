@@ -30,7 +30,9 @@ EM_JS(void, geaendert, (), {
 void geaendert() {}
 #endif
 
-std::string fehlertext(int fehler) { return std::strerror(fehler); }
+std::string fehlertext(int fehler) {
+    return std::strerror(fehler);
+}
 
 // The folder a path lies in, "." for a bare name.
 std::string ordner_von(const std::string& pfad) {
@@ -69,7 +71,8 @@ int oeffnen(const char* datei, struct stat* vorher, int* fehler) {
         *fehler = -1;
         return -1;
     }
-    const int fd = open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int fd =
+        open(datei, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0 || fstat(fd, vorher) != 0) {
         *fehler = errno;
     } else if (!S_ISREG(vorher->st_mode)) {
@@ -195,7 +198,8 @@ bool datei_anhaengen(const char* datei, const std::string& text, std::string* wa
     int fehler = 0;
     const int fd = oeffnen(datei, &vorher, &fehler);
     // The text starts on a line of its own, after a blank one.
-    const std::string ganz = fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
+    const std::string ganz =
+        fd >= 0 && endet_ohne_zeilenende(datei, vorher.st_size) ? "\n\n" + text : text;
     if (fehler == 0 && !alles_schreiben(fd, ganz)) {
         fehler = errno;
         zurueckschneiden(fd, vorher.st_size);
@@ -310,7 +314,9 @@ long stueck_lesen(int fd, char* puffer, size_t n) {
     }
 }
 
-void lesen_schliessen(int fd) { close(fd); }
+void lesen_schliessen(int fd) {
+    close(fd);
+}
 
 std::string xdg_ordner(const char* variable, const char* standard) {
     const char* wert = std::getenv(variable);

@@ -15,8 +15,8 @@
 #include "kept_lines.h"
 #include "open_game.h"
 #include "pgn_file.h"
-#include "turn_loop.h"
 #include "start_position.h"
+#include "turn_loop.h"
 
 std::string gemerkt_datei;
 const char* merk_meldung = nullptr;
@@ -107,7 +107,7 @@ bool gesperrt = false;  // a file that could not be moved aside is there: never 
 // A write failed: the game goes on without keeping, but what an earlier write left is
 // still cleared with the game, so that a stale state never comes back.
 bool schreiben_gesperrt = false;
-bool fremd = false;     // the file holds a game other than the one played
+bool fremd = false;  // the file holds a game other than the one played
 
 // Moves a kept game other than the one played out of its way, once.
 void fremdes_beiseite() {
@@ -170,7 +170,8 @@ std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, boo
     const std::string_view pgn = std::string_view(text).substr(pgn_anfang);
     std::vector<pgn_spiel_t> spiele;
     std::string fehler = pgn_lesen(pgn, 0, &spiele);
-    const bool beendet_gelesen = !fehler.empty() && beendet != nullptr && beendet_lesen(pgn, &spiele);
+    const bool beendet_gelesen =
+        !fehler.empty() && beendet != nullptr && beendet_lesen(pgn, &spiele);
     if (beendet_gelesen) fehler.clear();
     if (!fehler.empty()) return fehler;
     if (spiele.size() != 1) return "it holds " + std::to_string(spiele.size()) + " games, not one";
@@ -201,7 +202,8 @@ void spiel_merken() {
         return;
     }
     schreiben_gesperrt = true;
-    std::fprintf(stderr, "glimmerwick: cannot keep the game in %s: %s; going on without keeping it\n",
+    std::fprintf(stderr,
+                 "glimmerwick: cannot keep the game in %s: %s; going on without keeping it\n",
                  gemerkt_datei.c_str(), warum.c_str());
 }
 
@@ -225,11 +227,12 @@ bool gemerkt_beiseite(const std::string& datei, const std::string& warum) {
     std::string fehler;
     const std::string neu = beiseite_legen(datei, &fehler);
     if (!neu.empty()) {
-        std::fprintf(stderr, "glimmerwick: %s %s; moved aside to %s\n", datei.c_str(), warum.c_str(),
-                     neu.c_str());
+        std::fprintf(stderr, "glimmerwick: %s %s; moved aside to %s\n", datei.c_str(),
+                     warum.c_str(), neu.c_str());
         return true;
     }
-    std::fprintf(stderr, "glimmerwick: %s %s, and cannot be moved aside (%s); keeping nothing there\n",
+    std::fprintf(stderr,
+                 "glimmerwick: %s %s, and cannot be moved aside (%s); keeping nothing there\n",
                  datei.c_str(), warum.c_str(), fehler.c_str());
     return false;
 }
@@ -238,7 +241,8 @@ lesen_t gemerkt_lesen(const std::string& datei, std::string* text, bool* gesperr
     std::string warum;
     text->clear();
     const lesen_t ergebnis = datei_lesen(datei, groesse_max, text, &warum);
-    if (ergebnis == lesen_t::fehler) *gesperrt_p = !gemerkt_beiseite(datei, "cannot be read (" + warum + ")");
+    if (ergebnis == lesen_t::fehler)
+        *gesperrt_p = !gemerkt_beiseite(datei, "cannot be read (" + warum + ")");
     return ergebnis;
 }
 
@@ -262,7 +266,8 @@ bool gemerktes_spiel_oeffnen(farbname_t* am_zug) {
         }
         return true;
     }
-    gesperrt = !gemerkt_beiseite(gemerkt_datei, fehler == "newer" ? "is from a newer version of the game"
-                                               : "is not a game this version can open (" + fehler + ")");
+    gesperrt = !gemerkt_beiseite(
+        gemerkt_datei, fehler == "newer" ? "is from a newer version of the game"
+                                         : "is not a game this version can open (" + fehler + ")");
     return false;
 }

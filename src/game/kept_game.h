@@ -22,7 +22,8 @@ std::string spiel_zustand_text();
 // game; else one line naming what is wrong, and nothing changed. A game whose last move has
 // ended it (kept before its end was saved) is read too when beendet is given, which is then
 // set; without it, it is a fault.
-std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug, bool* beendet = nullptr);
+std::string spiel_zustand_lesen(const std::string& text, farbname_t* am_zug,
+                                bool* beendet = nullptr);
 
 // Keeps the game in progress; nothing while no game is played or it has ended. A file that
 // cannot be written gives one line on standard error, and the game goes on without keeping.

@@ -82,14 +82,14 @@ const einstellung_t einstellungen[] = {
      [](int v, const umstaende_t& u) {
          if (!u.scale_gegeben) display_scale = v;
      }},
-    {"sound", std::nullopt, [] { return std::optional(an_aus_wort(sound_wanted)); },
-     an_aus_lesen,
+    {"sound", std::nullopt, [] { return std::optional(an_aus_wort(sound_wanted)); }, an_aus_lesen,
      [](int v, const umstaende_t& u) {
          if (!u.sound_gegeben) sound_wanted = v;
      }},
     // The marks and the turned board: written only when on, so that a game played without
     // them keeps the file it had; a file without the line means off.
-    {"assist", 0, [] { return assist ? std::optional<std::string>("on") : std::nullopt; }, an_aus_lesen,
+    {"assist", 0, [] { return assist ? std::optional<std::string>("on") : std::nullopt; },
+     an_aus_lesen,
      [](int v, const umstaende_t&) {
          if (!assist_switch) assist = v;
      }},
@@ -109,7 +109,8 @@ const einstellung_t einstellungen[] = {
          return pad_layout_lesen(wert.c_str(), pad_gelesen);
      },
      [](int, const umstaende_t&) {
-         if (!pad_buttons_given) std::copy(std::begin(pad_gelesen), std::end(pad_gelesen), pad_button);
+         if (!pad_buttons_given)
+             std::copy(std::begin(pad_gelesen), std::end(pad_gelesen), pad_button);
      }},
 };
 
@@ -153,7 +154,8 @@ void einstellungen_merken() {
     std::string warum;
     if (datei_ersetzen(einstellungen_datei, einstellungen_text(), &warum)) return;
     gesperrt = true;
-    std::fprintf(stderr, "glimmerwick: cannot keep the settings in %s: %s; going on without keeping them\n",
+    std::fprintf(stderr,
+                 "glimmerwick: cannot keep the settings in %s: %s; going on without keeping them\n",
                  einstellungen_datei.c_str(), warum.c_str());
 }
 
@@ -162,7 +164,8 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
     const std::string state = xdg_ordner("XDG_STATE_HOME", ".local/state");
     const std::string data = xdg_ordner("XDG_DATA_HOME", ".local/share");
     if (config.empty() || state.empty() || data.empty()) {
-        std::fprintf(stderr, "glimmerwick: neither HOME nor the XDG folders are set; keeping nothing\n");
+        std::fprintf(stderr,
+                     "glimmerwick: neither HOME nor the XDG folders are set; keeping nothing\n");
         return false;
     }
     // One game at a time keeps the files: a second one would write over the first's game.
@@ -189,7 +192,8 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
             spiele_datei = data + "/games.pgn";
             pgn_datei = spiele_datei.c_str();
         } else {
-            std::fprintf(stderr, "glimmerwick: cannot keep the finished games: %s\n", warum.c_str());
+            std::fprintf(stderr, "glimmerwick: cannot keep the finished games: %s\n",
+                         warum.c_str());
         }
     }
     std::string text;
@@ -205,10 +209,10 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
     if (gemerkt_lesen(einstellungen_datei, &text, &gesperrt) == lesen_t::gelesen) {
         const std::string fehler = einstellungen_lesen(text, scale_gegeben, sound_gegeben, &zufall);
         if (!fehler.empty()) {
-            gesperrt = !gemerkt_beiseite(einstellungen_datei,
-                                         fehler == "newer" ? "is from a newer version of the game"
-                                                           : "is not a settings file this version reads (" +
-                                                                 fehler + ")");
+            gesperrt = !gemerkt_beiseite(
+                einstellungen_datei,
+                fehler == "newer" ? "is from a newer version of the game"
+                                  : "is not a settings file this version reads (" + fehler + ")");
         }
     }
     if (scale_gegeben || sound_gegeben || pad_buttons_given || assist_switch || flip_switch) {

@@ -7,8 +7,8 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/notation/move_text.h"
-#include "kept_files.h"
 #include "gui/ui_state.h"
+#include "kept_files.h"
 #include "pgn_file.h"
 #include "record.h"
 #include "start_position.h"
@@ -45,7 +45,8 @@ namespace {
 // The difficulty in a computer's name "Glimmerwick (difficulty N)", or -1.
 int tiefe_im_namen(const std::string* name) {
     static const std::string vorne = "Glimmerwick (difficulty ";
-    if (name == nullptr || name->size() != vorne.size() + 2 || name->compare(0, vorne.size(), vorne) != 0)
+    if (name == nullptr || name->size() != vorne.size() + 2 ||
+        name->compare(0, vorne.size(), vorne) != 0)
         return -1;
     const char z = (*name)[vorne.size()];
     if (z < '0' || z > '6' || name->back() != ')') return -1;
@@ -88,7 +89,8 @@ std::string pgn_datei_lesen(const char* datei, int nr, pgn_spiel_t* partie) {
     lesen_schliessen(fd);
     if (!fehler.empty()) return fehler;
     if (anzahl == 0) return "it holds no game";
-    if (nr > anzahl) return "there is no game " + std::to_string(nr) + ", only " + std::to_string(anzahl);
+    if (nr > anzahl)
+        return "there is no game " + std::to_string(nr) + ", only " + std::to_string(anzahl);
     // The rules allow any start a FEN tag gives; the game plays only from one it can.
     if (std::string falsch = stellung_pruefen(partie->start); !falsch.empty()) {
         return "game " + std::to_string(nr == 0 ? anzahl : nr) + ": " + falsch;

@@ -24,28 +24,31 @@ void pgn_spielbeginn() {
     std::strftime(spiel_datum, sizeof spiel_datum, "%Y.%m.%d", &t);
 }
 
-const char* pgn_datum() { return spiel_datum; }
+const char* pgn_datum() {
+    return spiel_datum;
+}
 
 void pgn_datum_setzen(const std::string& datum) {
     std::snprintf(spiel_datum, sizeof spiel_datum, "%s", datum.c_str());
 }
 
-pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int suchtiefe,
-                             const std::string& ergebnis, const char* datum) {
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe,
+                             int suchtiefe, const std::string& ergebnis, const char* datum) {
     const std::string computer_name = "Glimmerwick (difficulty " + std::to_string(suchtiefe) + ")";
-    pgn_spiel_t partie = pgn_spiel_neu(start, am_zug, mensch_farbe == weiss ? "Human" : computer_name,
-                                      mensch_farbe == weiss ? computer_name : "Human", datum,
-                                      ergebnis, pgn_erste_nummer);
+    pgn_spiel_t partie = pgn_spiel_neu(
+        start, am_zug, mensch_farbe == weiss ? "Human" : computer_name,
+        mensch_farbe == weiss ? computer_name : "Human", datum, ergebnis, pgn_erste_nummer);
     for (int i = 0; history[i].von_x != -1; i++) {
-        pgn_zug_anhaengen(&partie, {history[i].von_x, history[i].von_y, history[i].nach_x,
-                                   history[i].nach_y});
+        pgn_zug_anhaengen(
+            &partie, {history[i].von_x, history[i].von_y, history[i].nach_x, history[i].nach_y});
     }
     return partie;
 }
 
 std::string pgn_text(const brett_t& start, int mensch_farbe, int suchtiefe, int sieger,
                      const char* datum) {
-    return pgn_schreiben(pgn_record_spiel(start, farbe, mensch_farbe, suchtiefe, pgn_ergebnis(sieger), datum));
+    return pgn_schreiben(
+        pgn_record_spiel(start, farbe, mensch_farbe, suchtiefe, pgn_ergebnis(sieger), datum));
 }
 
 bool pgn_anhaengen(const char* datei, const std::string& text) {

@@ -23,8 +23,8 @@ void pgn_datum_setzen(const std::string& datum);
 // The record's game from start, with am_zug moving first: the seven tags (the computer named
 // with its difficulty), the variant, the start position when it is not the standard one,
 // the moves and the result ("1-0", "0-1", "1/2-1/2" or "*").
-pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe, int suchtiefe,
-                             const std::string& ergebnis, const char* datum);
+pgn_spiel_t pgn_record_spiel(const brett_t& start, farbname_t am_zug, int mensch_farbe,
+                             int suchtiefe, const std::string& ergebnis, const char* datum);
 
 // The same as PGN text, white moving first (or the side the game started with, farbe, and
 // its first number). sieger is weiss, schwarz, or 0 for a draw; datum is "YYYY.MM.DD".

@@ -6,7 +6,9 @@
 #include "engine/board.h"
 #include "pgn_file.h"
 
-bool history_voll() { return history_anzahl() >= history_laenge - 1; }
+bool history_voll() {
+    return history_anzahl() >= history_laenge - 1;
+}
 
 bool history_anhaengen(const zug_t* zug, const zug_lesbar_t* zuglesbar, int punkte) {
     const int i = history_anzahl();
@@ -38,8 +40,8 @@ void history_zeile(int k, history_zeile_t* zeile) {
     const int v = vorne(), n = history_anzahl() + v;
     const int i = 2 * k;  // white's place of the line, counted with the empty first one
     const char* weiss_zug = i >= v && i < n ? history[i - v].zuglesbar.data() : "        ";
-    const int laenge = std::snprintf(zeile->data(), zeile->size(), " %2d | %s |",
-                                     pgn_erste_nummer + k, weiss_zug);
+    const int laenge =
+        std::snprintf(zeile->data(), zeile->size(), " %2d | %s |", pgn_erste_nummer + k, weiss_zug);
     if (i + 1 < n && laenge > 0 && laenge < static_cast<int>(zeile->size())) {
         std::snprintf(zeile->data() + laenge, zeile->size() - static_cast<size_t>(laenge), " %s",
                       history[i + 1 - v].zuglesbar.data());
@@ -66,7 +68,8 @@ bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random
     return std::fflush(aus) == 0 && !std::ferror(aus);
 }
 
-std::string history_text(int mensch_farbe, int suchtiefe, int random_position, const char* end_text) {
+std::string history_text(int mensch_farbe, int suchtiefe, int random_position,
+                         const char* end_text) {
     char* puffer = nullptr;
     size_t laenge = 0;
     std::FILE* aus = open_memstream(&puffer, &laenge);

@@ -25,4 +25,5 @@ bool history_drucken(std::FILE* aus, int mensch_farbe, int suchtiefe, int random
                      const char* end_text);
 
 // The same as text (empty when there is no memory for it).
-std::string history_text(int mensch_farbe, int suchtiefe, int random_position, const char* end_text);
+std::string history_text(int mensch_farbe, int suchtiefe, int random_position,
+                         const char* end_text);

@@ -89,9 +89,9 @@ bool auf_eigenem_faden(const auftrag_t* auftrag, rlim_t jetzt, pthread_t* faden)
     if (pthread_attr_init(&attr) != 0) return false;
     bool gestartet = false;
     for (rlim_t groesse = gewuenscht; !gestartet && groesse > jetzt; groesse /= 2) {
-        gestartet = pthread_attr_setstacksize(&attr, groesse) == 0 &&
-                    pthread_create(faden, &attr, spiel_laufen,
-                                   const_cast<auftrag_t*>(auftrag)) == 0;
+        gestartet =
+            pthread_attr_setstacksize(&attr, groesse) == 0 &&
+            pthread_create(faden, &attr, spiel_laufen, const_cast<auftrag_t*>(auftrag)) == 0;
     }
     pthread_attr_destroy(&attr);
     return gestartet;

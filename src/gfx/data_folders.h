@@ -29,6 +29,7 @@ void FindDataFolderBesideProgram();
 
 // Settles where pictures are looked for, before the first is loaded: the folder given
 // with --data (data_switch, may be null), else the one in GLIMMERWICK_DATA, else the
-// install's data folder beside the running program, then the source tree, then PATH. DATAPATH starts at the
-// first of them. A named folder too long for the buffer ends the process with status 2.
+// install's data folder beside the running program, then the source tree, then PATH. DATAPATH
+// starts at the first of them. A named folder too long for the buffer ends the process with
+// status 2.
 void FindDataFolders(const char* data_switch);

@@ -112,11 +112,12 @@ void report_attempt(search_report_t* report, const char* path, const char* why) 
 // too long for the buffer is cut off and counts as not found.
 SDL_Surface* load_from_datapath(const char* datafile, bound_t bound, char* path, size_t size,
                                 search_report_t* report) {
-    const int n = snprintf(path, size, "%s%sgfx/%s", DATAPATH.data(), separator(DATAPATH.data()),
-                           datafile);
+    const int n =
+        snprintf(path, size, "%s%sgfx/%s", DATAPATH.data(), separator(DATAPATH.data()), datafile);
     const char* why = "path too long";
     SDL_Surface* pic = nullptr;
-    if (n >= 0 && static_cast<size_t>(n) < size) pic = load_regular_file(path, datafile, bound, &why);
+    if (n >= 0 && static_cast<size_t>(n) < size)
+        pic = load_regular_file(path, datafile, bound, &why);
     if (pic == nullptr) report_attempt(report, path, why);
     return pic;
 }

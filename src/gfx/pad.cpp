@@ -8,15 +8,21 @@
 const pad_knopf_t pad_knoepfe[pad_knopf_count] = {
 #ifdef __EMSCRIPTEN__
     // The browser's standard layout: A, B, then select and start.
-    {"A", SDLK_RETURN, 0},    {"B", SDLK_BACKSPACE, 1}, {"ESC", SDLK_ESCAPE, 8},
+    {"A", SDLK_RETURN, 0},
+    {"B", SDLK_BACKSPACE, 1},
+    {"ESC", SDLK_ESCAPE, 8},
     {"F11", SDLK_F11, 9},
 #else
     // Linux's numbering of an Xbox-style pad: A, B, then back and start.
-    {"A", SDLK_RETURN, 0},    {"B", SDLK_BACKSPACE, 1}, {"ESC", SDLK_ESCAPE, 6},
+    {"A", SDLK_RETURN, 0},
+    {"B", SDLK_BACKSPACE, 1},
+    {"ESC", SDLK_ESCAPE, 6},
     {"F11", SDLK_F11, 7},
 #endif
     // A d-pad given as buttons, where the standard layout has it.
-    {"UP", SDLK_UP, 12},      {"DOWN", SDLK_DOWN, 13},  {"LEFT", SDLK_LEFT, 14},
+    {"UP", SDLK_UP, 12},
+    {"DOWN", SDLK_DOWN, 13},
+    {"LEFT", SDLK_LEFT, 14},
     {"RIGHT", SDLK_RIGHT, 15},
 };
 
@@ -164,7 +170,8 @@ void lesen(pad_t* p, Uint32 jetzt) {
         const Uint8 minus = a == 0 ? SDL_HAT_LEFT : SDL_HAT_UP;
         const Uint8 plus = a == 0 ? SDL_HAT_RIGHT : SDL_HAT_DOWN;
         const Uint8 bits =
-            a < n_achsen ? achse_bits(SDL_JoystickGetAxis(js, a), p->achse[a].bits, minus, plus) : 0;
+            a < n_achsen ? achse_bits(SDL_JoystickGetAxis(js, a), p->achse[a].bits, minus, plus)
+                         : 0;
         fuehren(&p->achse[a], bits, erstes, jetzt);
     }
     const int knoepfe = SDL_JoystickNumButtons(js);
@@ -269,7 +276,9 @@ std::string layout_text(const int* buttons) {
 
 }  // namespace
 
-std::string pad_layout_text() { return layout_text(pad_button); }
+std::string pad_layout_text() {
+    return layout_text(pad_button);
+}
 
 std::string pad_standard_text() {
     int standard[pad_knopf_count];

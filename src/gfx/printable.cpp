@@ -6,7 +6,9 @@
 
 namespace {
 
-bool plain(unsigned char c) { return c >= 0x20 && c != 0x7f && c != '"' && c != '\\'; }
+bool plain(unsigned char c) {
+    return c >= 0x20 && c != 0x7f && c != '"' && c != '\\';
+}
 
 }  // namespace
 

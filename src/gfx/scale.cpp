@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the 320x240 screen in a larger window: each changed area is blown up into the
 // window's surface, every pixel an N x N block, and only those areas are pushed.
+#include "gfx/scale.h"
+
 #include <SDL.h>
 
 #include <array>
 #include <cstring>
-
-#include "gfx/scale.h"
 
 #include "gfx/blit.h"
 #include "gfx/video.h"
@@ -25,8 +25,9 @@ template <typename P>
 void blow_up(const SDL_Surface* from, SDL_Surface* to, const SDL_Rect& r, int s) {
     const size_t row_bytes = static_cast<size_t>(r.w) * s * sizeof(P);
     for (int y = r.y; y < r.y + r.h; y++) {
-        const auto* src = reinterpret_cast<const P*>(static_cast<const Uint8*>(from->pixels) +
-                                                     y * from->pitch) + r.x;
+        const auto* src =
+            reinterpret_cast<const P*>(static_cast<const Uint8*>(from->pixels) + y * from->pitch) +
+            r.x;
         Uint8* first = static_cast<Uint8*>(to->pixels) + (display_y + y * s) * to->pitch +
                        (display_x + r.x * s) * sizeof(P);
         P* d = reinterpret_cast<P*>(first);

@@ -20,13 +20,13 @@ extern SDL_Surface* FadeBuffer;  // the old picture during a cross-fade
 extern const char* window_class;
 extern const char* window_icon;
 
-// Starts SDL's video (and no timers of SDL's: gfx/ticker.h), opens the mode (full screen when fullscreen is non-0) and
-// creates both buffers. The mode is 320x240 with Screen as the display surface; with a scale
-// above 1 it is that many times larger and Screen is a 320x240 surface in its format. The
-// scale is display_scale's, as scale_for chooses it for the screen at hand; an asked one
-// that does not fit is cut, with a line on standard error. A
-// buffer that cannot be created is reported and left null. With no driver named in
-// SDL_VIDEODRIVER and no display to draw on, ends the process with status 1 ("no display:
+// Starts SDL's video (and no timers of SDL's: gfx/ticker.h), opens the mode (full screen when
+// fullscreen is non-0) and creates both buffers. The mode is 320x240 with Screen as the display
+// surface; with a scale above 1 it is that many times larger and Screen is a 320x240 surface in its
+// format. The scale is display_scale's, as scale_for chooses it for the screen at hand; an asked
+// one that does not fit is cut, with a line on standard error. A buffer that cannot be created is
+// reported and left null. With no driver named in SDL_VIDEODRIVER and no display to draw on, ends
+// the process with status 1 ("no display:
 // ...") rather than drawing in the terminal. Takes the quit signals first
 // (catch_quit_signals).
 void init_SDL(int fullscreen);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon: a picture of the data folders handed to the desktop before the mode.
+#include "gfx/window_icon.h"
+
 #include <SDL.h>
 
 #include <cstdio>
 
 #include "gfx/image.h"
 #include "gfx/video.h"
-#include "gfx/window_icon.h"
 #include "gfx/x11_icon.h"
 
 namespace {

@@ -48,5 +48,7 @@ bool window_destroyed(const SDL_Event* event) {
 }
 #else
 void x11_watch_window() {}
-bool window_destroyed(const SDL_Event*) { return false; }
+bool window_destroyed(const SDL_Event*) {
+    return false;
+}
 #endif

@@ -11,11 +11,11 @@
 #include "flip.h"
 #include "font/font.h"
 #include "geometry.h"
+#include "gfx/blit.h"
+#include "gfx/video.h"
 #include "key_cursor.h"
 #include "klang.h"
 #include "moves_page.h"
-#include "gfx/blit.h"
-#include "gfx/video.h"
 #include "panel.h"
 #include "pictures.h"
 #include "ui_state.h"
@@ -113,7 +113,8 @@ void brett_anzeigen(int update, int border) {
 void show_selected_piece(int x, int y, int x_old, int y_old) {
     const auto auf_brett = [](int v) { return v >= 0 && v <= 7; };
     if (!auf_brett(x) || !auf_brett(y) || !auf_brett(x_old) || !auf_brett(y_old)) {
-        std::fprintf(stderr, "ERROR: Falsche Koordinaten: neu %d %d alt %d %d\n", x, y, x_old, y_old);
+        std::fprintf(stderr, "ERROR: Falsche Koordinaten: neu %d %d alt %d %d\n", x, y, x_old,
+                     y_old);
         std::exit(1);
     }
     SDL_Rect rects[2] = {feld_rect(x, y), feld_rect(x_old, y_old)};

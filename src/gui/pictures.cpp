@@ -36,8 +36,9 @@ static void check_square(const SDL_Surface* pic, const char* datafile) {
         refuse_picture(DATAPATH.data(), datafile, why);
     }
     if (pic->w > square_max_w || pic->h > square_max_h) {
-        snprintf(why, sizeof why, "eight squares of %dx%d pixels do not fit the board (at most %dx%d)",
-                 pic->w, pic->h, square_max_w, square_max_h);
+        snprintf(why, sizeof why,
+                 "eight squares of %dx%d pixels do not fit the board (at most %dx%d)", pic->w,
+                 pic->h, square_max_w, square_max_h);
         refuse_picture(DATAPATH.data(), datafile, why);
     }
 }
@@ -47,15 +48,16 @@ static void check_square(const SDL_Surface* pic, const char* datafile) {
 static void check_screen_size(const SDL_Surface* pic, const char* datafile) {
     if (pic->w == screen_width && pic->h == screen_height) return;
     char why[160];
-    snprintf(why, sizeof why, "%dx%d pixels, not the screen's %dx%d", pic->w, pic->h,
-             screen_width, screen_height);
+    snprintf(why, sizeof why, "%dx%d pixels, not the screen's %dx%d", pic->w, pic->h, screen_width,
+             screen_height);
     refuse_picture(DATAPATH.data(), datafile, why);
 }
 
 void check_font(const FontInfo& font, const char* dir, const char* datafile) {
     if (font.runs >= 2) return;
-    refuse_picture(dir, datafile,
-                   "no glyph: a font strip needs magenta marker runs in its top row around each glyph");
+    refuse_picture(
+        dir, datafile,
+        "no glyph: a font strip needs magenta marker runs in its top row around each glyph");
 }
 
 // Loads a black piece and makes its white twin.

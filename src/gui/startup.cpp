@@ -35,6 +35,6 @@ void init_gui() {
     InitFont2(FontLarge);
     check_font(InternalFont, small_dir.data(), "SmallStone.png");
     check_font(*FontLarge, DATAPATH.data(), "StoneFont.png");
-    sound_start(DATAPATH.data());  // beside the pictures and fonts
+    sound_start(DATAPATH.data());      // beside the pictures and fonts
     SDL_SetEventFilter(event_filter);  // last: no event is handled before all is ready
 }

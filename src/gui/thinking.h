@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thinking animation: fifteen frames at (235, 0), one every 50 ms, while the computer
-// searches. A timer (gfx/ticker.h) only marks a frame as due; the search's hook draws it on the main
-// thread and lets SDL deliver pending events, so the window can be closed during a search.
+// searches. A timer (gfx/ticker.h) only marks a frame as due; the search's hook draws it on the
+// main thread and lets SDL deliver pending events, so the window can be closed during a search.
 #pragma once
 
 #include <SDL.h>

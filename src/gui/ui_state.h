@@ -22,9 +22,9 @@ extern int allow_timer;                 // the thinking animation may draw
 extern int mensch_farbe;                // the human's colour, always equal to mensch
 
 // The key cursor: a frame that the arrow keys move over the board and the panel's buttons.
-extern int key_cursor_shown;      // drawn: a key was pressed since the last pointer press
+extern int key_cursor_shown;            // drawn: a key was pressed since the last pointer press
 extern int key_cursor_x, key_cursor_y;  // its board square, kept while it is on the panel
-extern int key_cursor_slot;       // 0 on the board, else the panel slot (1..6) it is on
+extern int key_cursor_slot;             // 0 on the board, else the panel slot (1..6) it is on
 
 // The menu's slot where the key cursor starts: "start".
 constexpr int start_slot = 5;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The turn loop's waits and the pointer-event switch.
+#include "waits.h"
+
 #include <SDL.h>
 
 #include "gfx/pump.h"
 #include "gui.h"
 #include "ui_state.h"
-#include "waits.h"
 
 SDL_Event event;
 SDL_EventFilter event_filter = nullptr;

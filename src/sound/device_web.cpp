@@ -4,12 +4,11 @@
 // it; a page may only be heard once the player has pressed something, and a sound due
 // before then is left out rather than saved up for that moment. The press that wakes the
 // page is heard: its sound waits the moment the browser takes to resume.
-#include "sound/device.h"
-
 #include <emscripten.h>
 
 #include <vector>
 
+#include "sound/device.h"
 #include "sound/sound.h"
 #include "sound/wave_length.h"
 
@@ -17,15 +16,19 @@
 EM_JS(int, audio_open, (), {
     var Context = self.AudioContext || self.webkitAudioContext;
     if (!Context) return 0;
-    var audio = {context: new Context(), sounds: [], playing: new Set(), broken: false,
-                 woken: false, presses: ["pointerdown", "mousedown", "keydown", "touchstart"]};
+    var audio = {
+        context : new Context(),
+        sounds : [],
+        playing : new Set(),
+        broken : false,
+        woken : false,
+        presses : [ "pointerdown", "mousedown", "keydown", "touchstart" ]
+    };
     audio.wake = function() {
         audio.woken = true;
-        if (audio.context.state === "suspended") audio.context.resume();
+        if (audio.context.state == = "suspended") audio.context.resume();
     };
-    audio.presses.forEach(function(type) {
-        document.addEventListener(type, audio.wake, true);
-    });
+    audio.presses.forEach(function(type) { document.addEventListener(type, audio.wake, true); });
     Module["glimmerwickAudio"] = audio;
     return 1;
 });
@@ -35,23 +38,25 @@ EM_JS(int, audio_open, (), {
 EM_JS(void, audio_load, (int slot, const unsigned char* bytes, int n), {
     var audio = Module["glimmerwickAudio"];
     var copy = HEAPU8.slice(bytes, bytes + n);
-    audio.context.decodeAudioData(copy.buffer, function(decoded) {
-        audio.sounds[slot] = decoded;
-    }, function() {
-        // One sound the browser cannot play silences them all, as on the desktop.
-        if (!audio.broken) err("No sound: the browser cannot decode sound " + slot);
-        audio.broken = true;
-    });
+    audio.context.decodeAudioData(
+        copy.buffer, function(decoded) { audio.sounds[slot] = decoded; },
+        function() {
+            // One sound the browser cannot play silences them all, as on the desktop.
+            if (!audio.broken) err("No sound: the browser cannot decode sound " + slot);
+            audio.broken = true;
+        });
 });
 
 EM_JS(void, audio_play, (int slot), {
     var audio = Module["glimmerwickAudio"];
     if (!audio || audio.broken || !audio.sounds[slot]) return;
-    if (!audio.woken && audio.context.state !== "running") return;
+    if (!audio.woken&& audio.context.state != = "running") return;
     var source = audio.context.createBufferSource();
     source.buffer = audio.sounds[slot];
     source.connect(audio.context.destination);
-    source.onended = function() { audio.playing.delete(source); };
+    source.onended = function() {
+        audio.playing.delete(source);
+    };
     audio.playing.add(source);
     source.start();
 });
@@ -66,9 +71,7 @@ EM_JS(void, audio_halt, (), {
 EM_JS(void, audio_close, (), {
     var audio = Module["glimmerwickAudio"];
     if (!audio) return;
-    audio.presses.forEach(function(type) {
-        document.removeEventListener(type, audio.wake, true);
-    });
+    audio.presses.forEach(function(type) { document.removeEventListener(type, audio.wake, true); });
     audio.context.close();
     delete Module["glimmerwickAudio"];
 });
@@ -101,9 +104,13 @@ bool device_load(int slot, FILE* file, int max_ms, const char** why) {
     return true;
 }
 
-void device_play(int slot) { audio_play(slot); }
+void device_play(int slot) {
+    audio_play(slot);
+}
 
-void device_halt() { audio_halt(); }
+void device_halt() {
+    audio_halt();
+}
 
 void device_close() {
     audio_halt();

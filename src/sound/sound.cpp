@@ -23,7 +23,8 @@ bool load_all(const char* data_folder) {
         const char* why = "path too long";
         const int n = snprintf(path, sizeof path, "%s/sfx/%s", data_folder, k.datei);
         FILE* file = nullptr;
-        if (n >= 0 && static_cast<size_t>(n) < sizeof path) file = OpenRegularFile(path, klang_bytes_max, &why);
+        if (n >= 0 && static_cast<size_t>(n) < sizeof path)
+            file = OpenRegularFile(path, klang_bytes_max, &why);
         if (file == nullptr || !device_load(static_cast<int>(k.klang), file, klang_ms_max, &why)) {
             fprintf(stderr, "No sound: %s: %s\n", path, why);
             return false;
@@ -69,4 +70,6 @@ void sound_stop() {
     device_close();
 }
 
-bool sound_on() { return an; }
+bool sound_on() {
+    return an;
+}

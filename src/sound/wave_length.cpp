@@ -9,7 +9,9 @@ uint32_t u32(const unsigned char* p) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-unsigned u16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+unsigned u16(const unsigned char* p) {
+    return p[0] | (p[1] << 8);
+}
 
 // A format chunk's body: PCM in one of the plain kinds, its numbers agreeing.
 bool format_usable(const unsigned char* body, wave_header_t* h) {

@@ -50,21 +50,28 @@ void lesen() {
     FILE* f = std::fopen(name, "r");
     if (f == nullptr) return;
     stand_t neu = {};
-    const bool gut = reihe(f, "axes", &neu.axes, neu.axis) && reihe(f, "hats", &neu.hats, neu.hat) &&
+    const bool gut = reihe(f, "axes", &neu.axes, neu.axis) &&
+                     reihe(f, "hats", &neu.hats, neu.hat) &&
                      reihe(f, "buttons", &neu.buttons, neu.button);
     std::fclose(f);
     if (gut) stand = neu;
 }
 
-bool unser(SDL_Joystick* j) { return offen && j == reinterpret_cast<SDL_Joystick*>(&ding); }
+bool unser(SDL_Joystick* j) {
+    return offen && j == reinterpret_cast<SDL_Joystick*>(&ding);
+}
 
 }  // namespace
 
 extern "C" {
 
-int SDL_NumJoysticks(void) { return 1; }
+int SDL_NumJoysticks(void) {
+    return 1;
+}
 
-const char* SDL_JoystickName(int index) { return index == 0 ? "Test pad" : nullptr; }
+const char* SDL_JoystickName(int index) {
+    return index == 0 ? "Test pad" : nullptr;
+}
 
 SDL_Joystick* SDL_JoystickOpen(int index) {
     if (index != 0) return nullptr;
@@ -73,17 +80,29 @@ SDL_Joystick* SDL_JoystickOpen(int index) {
     return reinterpret_cast<SDL_Joystick*>(&ding);
 }
 
-int SDL_JoystickOpened(int index) { return index == 0 && offen; }
+int SDL_JoystickOpened(int index) {
+    return index == 0 && offen;
+}
 
-int SDL_JoystickIndex(SDL_Joystick* j) { return unser(j) ? 0 : -1; }
+int SDL_JoystickIndex(SDL_Joystick* j) {
+    return unser(j) ? 0 : -1;
+}
 
-int SDL_JoystickNumAxes(SDL_Joystick* j) { return unser(j) ? stand.axes : 0; }
+int SDL_JoystickNumAxes(SDL_Joystick* j) {
+    return unser(j) ? stand.axes : 0;
+}
 
-int SDL_JoystickNumBalls(SDL_Joystick*) { return 0; }
+int SDL_JoystickNumBalls(SDL_Joystick*) {
+    return 0;
+}
 
-int SDL_JoystickNumHats(SDL_Joystick* j) { return unser(j) ? stand.hats : 0; }
+int SDL_JoystickNumHats(SDL_Joystick* j) {
+    return unser(j) ? stand.hats : 0;
+}
 
-int SDL_JoystickNumButtons(SDL_Joystick* j) { return unser(j) ? stand.buttons : 0; }
+int SDL_JoystickNumButtons(SDL_Joystick* j) {
+    return unser(j) ? stand.buttons : 0;
+}
 
 void SDL_JoystickUpdate(void) {
     if (offen) lesen();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying out moves: explosions, promotion and castling.
+#include "engine/apply.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/apply.h"
 #include "engine/board.h"
 #include "test_util.h"
 
@@ -20,7 +21,9 @@ struct fall {
 TEST(Anwenden, MovesAndExplosions) {
     const fall faelle[] = {
         // A bishop from afar: origin, target and all eight neighbours go; two squares off stay.
-        {"bishop blast", "8/8/3p4/2ppp3/1ppqpp2/3pp3/3p4/B7", {0, 7, 3, 4},
+        {"bishop blast",
+         "8/8/3p4/2ppp3/1ppqpp2/3pp3/3p4/B7",
+         {0, 7, 3, 4},
          "8/8/3p4/8/1p3p2/8/3p4/8"},
         {"corner blast", "rn6/pp6/8/8/8/8/8/R7", {0, 7, 0, 0}, "8/8/8/8/8/8/8/8"},
         {"knight kills own king", "8/8/8/3p4/4K3/2N5/8/8", {2, 5, 3, 3}, "8/8/8/8/8/8/8/8"},

@@ -59,7 +59,8 @@ void vergleichen(const brett_t& b, const std::string& name) {
                 ASSERT_LE((ew - es) * seite, ruhig_hoechstens(bb, seite)) << name << " move " << i;
                 ruhig_stueck_t stueck;
                 ruhig_stueck(basis, bb, seite, zuege[i].von_y * 8 + zuege[i].von_x, &stueck);
-                ASSERT_LE((ew - es) * seite, ruhig_zug_hoechstens(basis, stueck, bb, seite, zuege[i]))
+                ASSERT_LE((ew - es) * seite,
+                          ruhig_zug_hoechstens(basis, stueck, bb, seite, zuege[i]))
                     << name << " move " << i;
                 punkte_kind(vorrat, seite, kind_bb, &kw, &ks);
                 ASSERT_EQ(std::make_pair(kw, ks), std::make_pair(ew, es)) << name << " move " << i;
@@ -114,9 +115,9 @@ TEST(Bitbrett, CountsBits) {
         EXPECT_EQ(anzahl(unten), n);
         EXPECT_EQ(anzahl(~unten), 64 - n);
     }
-    for (const std::uint64_t m : {0x8000000000000001ULL, 0x00000000FFFFFFFFULL,
-                                  0xFFFFFFFF00000000ULL, 0xAAAAAAAAAAAAAAAAULL,
-                                  0x0F0F0F0F0F0F0F0FULL, 0x8080808080808080ULL}) {
+    for (const std::uint64_t m :
+         {0x8000000000000001ULL, 0x00000000FFFFFFFFULL, 0xFFFFFFFF00000000ULL,
+          0xAAAAAAAAAAAAAAAAULL, 0x0F0F0F0F0F0F0F0FULL, 0x8080808080808080ULL}) {
         EXPECT_EQ(anzahl(m), std::popcount(m)) << std::hex << m;
     }
     std::mt19937_64 zufall(7);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The neighbour table, kings, colour names and the start-up state.
+#include "engine/board.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/board.h"
 #include "test_util.h"
 
 TEST(Umgebung, NeighbourOrderAndBlastArea) {

@@ -18,7 +18,9 @@
 
 namespace {
 
-farbname_t seite_von(const std::string& s) { return s == "w" ? weiss : schwarz; }
+farbname_t seite_von(const std::string& s) {
+    return s == "w" ? weiss : schwarz;
+}
 
 // The computer's move for the side to move, with its line written as on the board.
 struct suchergebnis {
@@ -28,7 +30,9 @@ struct suchergebnis {
 };
 
 std::vector<std::pair<int, int>> gezeigt;
-void zeigen(int x, int y) { gezeigt.push_back({x, y}); }
+void zeigen(int x, int y) {
+    gezeigt.push_back({x, y});
+}
 
 suchergebnis suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t suche) {
     computer = seite;
@@ -80,8 +84,7 @@ TEST(Cases, Perft) {
         for (int d = 1; d <= 4; d++) {
             EXPECT_EQ(std::to_string(perft(&b, seite_von(z[2]), d)), z[2 + d])
                 << "case " << z[0] << " depth " << d;
-            EXPECT_EQ(std::to_string(perft_parallel(&b, seite_von(z[2]), d, 3, nullptr)),
-                      z[2 + d])
+            EXPECT_EQ(std::to_string(perft_parallel(&b, seite_von(z[2]), d, 3, nullptr)), z[2 + d])
                 << "case " << z[0] << " depth " << d << " on threads";
         }
     }

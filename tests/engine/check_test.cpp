@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // King danger and move notation.
+#include "engine/check.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "engine/check.h"
 #include "engine/notation/move_text.h"
 #include "test_util.h"
 
@@ -24,7 +25,9 @@ TEST(ImSchach, FindsTheFirstCaptureThatBlowsUpTheKing) {
         {"no white king", stellung({{4, 0, -6}, {0, 0, -4}}), -1, unberuehrt},
         {"rook on the king", stellung({{4, 7, 6}, {4, 0, -4}, {0, 3, -6}}), 1, {4, 0, 4, 7}},
         {"rook on the pawn beside the king",
-         stellung({{4, 7, 6}, {4, 6, 1}, {4, 0, -4}, {0, 3, -6}}), 1, {4, 0, 4, 6}},
+         stellung({{4, 7, 6}, {4, 6, 1}, {4, 0, -4}, {0, 3, -6}}),
+         1,
+         {4, 0, 4, 6}},
         {"own king in the blast does not count",
          stellung({{4, 7, 6}, {4, 6, 1}, {4, 0, -4}, {3, 5, -6}}), 0, unberuehrt},
         {"attacker without a king", stellung({{1, 1, 6}, {0, 0, 2}, {7, 0, -4}}), 1, {7, 0, 0, 0}},
@@ -50,15 +53,27 @@ TEST(Zuglesbar, EightCharactersWithDangerMarks) {
     const nfall faelle[] = {
         {"quiet pawn", start, {4, 6, 4, 4}, weiss, "Pe2-e4  "},
         {"knight", start, {6, 0, 5, 2}, schwarz, "Ng8-f6  "},
-        {"capture destroys the king", stellung({{7, 3, 5}, {5, 1, -1}, {4, 0, -6}, {4, 7, 6}}),
-         {7, 3, 5, 1}, weiss, "Qh5*f7++"},
+        {"capture destroys the king",
+         stellung({{7, 3, 5}, {5, 1, -1}, {4, 0, -6}, {4, 7, 6}}),
+         {7, 3, 5, 1},
+         weiss,
+         "Qh5*f7++"},
         {"threat", stellung({{0, 0, 4}, {4, 2, -6}, {4, 7, 6}}), {0, 0, 4, 0}, weiss, "Ra8-e8+ "},
-        {"castling as a king move", stellung({{4, 7, 6}, {7, 7, 4}, {4, 0, -6}}), {4, 7, 6, 7},
-         weiss, "Ke1-g1  "},
-        {"promotion keeps the pawn letter", stellung({{0, 1, 1}, {7, 7, 6}, {7, 5, -6}}),
-         {0, 1, 0, 0}, weiss, "Pa7-a8  "},
-        {"both kings go", stellung({{3, 3, 2}, {4, 4, -1}, {5, 5, 6}, {4, 5, -6}}), {3, 3, 4, 4},
-         weiss, "Bd5*e4++"},
+        {"castling as a king move",
+         stellung({{4, 7, 6}, {7, 7, 4}, {4, 0, -6}}),
+         {4, 7, 6, 7},
+         weiss,
+         "Ke1-g1  "},
+        {"promotion keeps the pawn letter",
+         stellung({{0, 1, 1}, {7, 7, 6}, {7, 5, -6}}),
+         {0, 1, 0, 0},
+         weiss,
+         "Pa7-a8  "},
+        {"both kings go",
+         stellung({{3, 3, 2}, {4, 4, -1}, {5, 5, 6}, {4, 5, -6}}),
+         {3, 3, 4, 4},
+         weiss,
+         "Bd5*e4++"},
     };
     for (const auto& f : faelle) {
         const brett_t vorher = f.brett;

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The static evaluation's totals.
+#include "engine/eval.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/board.h"
-#include "engine/eval.h"
 #include "test_util.h"
 
 namespace {

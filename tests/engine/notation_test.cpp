@@ -22,7 +22,8 @@ namespace {
 brett_t gemischt(std::mt19937* zufall) {
     brett_t b = brett_start;
     for (const int erstes : {0, 56}) {
-        for (int i = 0; i < 100; i++) std::swap(b[erstes + (*zufall)() % 8], b[erstes + (*zufall)() % 8]);
+        for (int i = 0; i < 100; i++)
+            std::swap(b[erstes + (*zufall)() % 8], b[erstes + (*zufall)() % 8]);
     }
     return b;
 }
@@ -114,7 +115,8 @@ TEST(Notation, FenFaults) {
         {"k7/8/8/8/8/8/8/K7 x", "the side to move must be w or b, not \"x\""},
         {"k7/8/8/8/8/8/8/K7 w KK", "the castling field must be - or some of KQkq, not \"KK\""},
         {"k7/8/8/8/8/8/8/K7 w - - 0 x", "the move number must be a number"},
-        {"k7/8/8/8/8/8/8/K7 w - - 0 1 extra", "unexpected \"extra\" after the six fields of a FEN line"},
+        {"k7/8/8/8/8/8/8/K7 w - - 0 1 extra",
+         "unexpected \"extra\" after the six fields of a FEN line"},
         {"k7/8/8/8/8/8/8/K7 w - - 0 1 0", "unexpected \"0\" after the six fields of a FEN line"},
     };
     for (const auto& f : faelle) {
@@ -193,14 +195,15 @@ TEST(Notation, AFileIsReadAPieceAtATime) {
         return static_cast<long>(k);
     };
     int spiele = 0;
-    EXPECT_EQ(pgn_lesen(&quelle, 0, [&](int nr, const pgn_spiel_t& sp) {
-                  spiele = nr;
-                  EXPECT_EQ(sp.zuege.size(), alle[nr - 1].size());
-                  if (!alle[nr - 1].empty()) {
-                      EXPECT_EQ(sp.ende, alle[nr - 1].back());
-                  }
-                  return true;
-              }),
+    EXPECT_EQ(pgn_lesen(&quelle, 0,
+                        [&](int nr, const pgn_spiel_t& sp) {
+                            spiele = nr;
+                            EXPECT_EQ(sp.zuege.size(), alle[nr - 1].size());
+                            if (!alle[nr - 1].empty()) {
+                                EXPECT_EQ(sp.ende, alle[nr - 1].back());
+                            }
+                            return true;
+                        }),
               "");
     EXPECT_EQ(spiele, 40);
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Standard algebraic notation: written for a table of positions, read back for every move.
+#include "engine/notation/san.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/movegen.h"
-#include "engine/notation/san.h"
 #include "test_util.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST(San, WritesTheTable) {
         {"a queen sharing only the file", drei_damen, weiss, "a3b2", "Q3b2"},
         {"pawn capture leads with its file", "4k3/8/8/3p4/4P3/8/8/4K3", weiss, "e4d5", "exd5"},
         {"a capture that blows up the king", "4k3/5p2/8/7Q/8/8/8/4K3", weiss, "h5f7", "Qxf7#"},
-        {"a capture that opens the file to the king", "4k3/8/8/8/4p3/2N5/8/K3R3", weiss,
-         "c3e4", "Nxe4+"},
+        {"a capture that opens the file to the king", "4k3/8/8/8/4p3/2N5/8/K3R3", weiss, "c3e4",
+         "Nxe4+"},
         {"both kings in one blast", "8/8/8/3B4/4p3/4kK2/8/8", weiss, "d5e4", "Bxe4#"},
         {"a king that captures goes with the blast", "4k3/8/8/8/8/8/3p4/4K3", weiss, "e1d2",
          "Kxd2"},

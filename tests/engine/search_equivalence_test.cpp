@@ -35,7 +35,9 @@ void zeigen(int x, int y) {
     gezeigt.push_back({x, y});
     fremder_faden = fremder_faden || std::this_thread::get_id() != hauptfaden;
 }
-void laeuft() { fremder_faden = fremder_faden || std::this_thread::get_id() != hauptfaden; }
+void laeuft() {
+    fremder_faden = fremder_faden || std::this_thread::get_id() != hauptfaden;
+}
 
 ergebnis_t suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t suche, int threads,
                   int set_message) {
@@ -67,7 +69,8 @@ void vergleichen(const brett_t& b, farbname_t seite, int tiefe, const std::strin
     const ergebnis_t ref = suchen(b, seite, tiefe, bester_zug_referenz, 1, tiefe % 2);
     for (int threads : {1, 4, 15}) {
         const ergebnis_t e = suchen(b, seite, tiefe, bester_zug, threads, tiefe % 2);
-        const std::string fall = name + " depth " + std::to_string(tiefe) + " threads " + std::to_string(threads);
+        const std::string fall =
+            name + " depth " + std::to_string(tiefe) + " threads " + std::to_string(threads);
         EXPECT_EQ(e.zug, ref.zug) << fall;
         EXPECT_EQ(e.punkte, ref.punkte) << fall;
         EXPECT_EQ(e.linie, ref.linie) << fall;
@@ -112,7 +115,8 @@ TEST(SearchEquivalence, SelfPlayDepthsZeroToThree) {
     ASSERT_GE(stellungen.size(), 30u);
     for (size_t i = 0; i < stellungen.size(); i++) {
         for (int suchtiefe = 0; suchtiefe <= 3; suchtiefe++) {
-            vergleichen(stellungen[i].first, stellungen[i].second, suchtiefe, "game " + std::to_string(i));
+            vergleichen(stellungen[i].first, stellungen[i].second, suchtiefe,
+                        "game " + std::to_string(i));
         }
     }
 }
@@ -135,17 +139,15 @@ TEST(SearchEquivalence, OddPositions) {
     // A lone king, promoted queens against a king, kings side by side, both kings in reach
     // of one capture, a side with only a pawn on its last row.
     const brett_t faelle[] = {
-        stellung("7k/8/8/8/8/8/8/K7"),
-        stellung("QQQ4k/8/8/8/8/8/8/4K3"),
-        stellung("8/8/8/3kK3/3pP3/8/8/8"),
-        stellung("4k3/8/8/3q4/8/8/3QK3/8"),
-        stellung("r3k2r/p6p/8/8/8/8/P6P/R3K2R"),
-        stellung("qqqqk3/8/8/8/8/8/8/QQQQK3"),
+        stellung("7k/8/8/8/8/8/8/K7"),           stellung("QQQ4k/8/8/8/8/8/8/4K3"),
+        stellung("8/8/8/3kK3/3pP3/8/8/8"),       stellung("4k3/8/8/3q4/8/8/3QK3/8"),
+        stellung("r3k2r/p6p/8/8/8/8/P6P/R3K2R"), stellung("qqqqk3/8/8/8/8/8/8/QQQQK3"),
     };
     int i = 0;
     for (const brett_t& b : faelle) {
         for (farbname_t seite : {weiss, schwarz}) {
-            for (int suchtiefe = 0; suchtiefe <= 4; suchtiefe++) vergleichen(b, seite, suchtiefe, "odd " + std::to_string(i));
+            for (int suchtiefe = 0; suchtiefe <= 4; suchtiefe++)
+                vergleichen(b, seite, suchtiefe, "odd " + std::to_string(i));
         }
         i++;
     }
@@ -174,21 +176,18 @@ TEST(SearchEquivalence, RefutationsNearTheKingRules) {
     // reach of queens, kings side by side with pawns between them, many queens on both
     // sides, a queen early beside the king.
     const char* faelle[] = {
-        "4k3/8/8/8/8/8/3q4/4K3",
-        "3k4/8/3K4/8/8/8/8/QQ6",
-        "k7/1Q6/8/8/8/8/6q1/7K",
-        "8/8/3k4/3Pp3/3K4/8/8/8",
-        "8/8/8/2kq4/3QK3/8/8/8",
-        "QQQ4k/8/8/8/8/8/8/qqq4K",
-        "4k3/3ppp2/8/8/8/8/3PPP2/R3K2R",
-        "rnb1kbnr/pppp1ppp/8/4p3/4P2q/8/PPPP1PPP/RNBQKBNR",
+        "4k3/8/8/8/8/8/3q4/4K3",         "3k4/8/3K4/8/8/8/8/QQ6",
+        "k7/1Q6/8/8/8/8/6q1/7K",         "8/8/3k4/3Pp3/3K4/8/8/8",
+        "8/8/8/2kq4/3QK3/8/8/8",         "QQQ4k/8/8/8/8/8/8/qqq4K",
+        "4k3/3ppp2/8/8/8/8/3PPP2/R3K2R", "rnb1kbnr/pppp1ppp/8/4p3/4P2q/8/PPPP1PPP/RNBQKBNR",
         "r3k2r/8/8/3QQ3/3qq3/8/8/R3K2R",
     };
     int i = 0;
     for (const char* fall : faelle) {
         const brett_t b = stellung(fall);
         for (farbname_t seite : {weiss, schwarz}) {
-            for (int suchtiefe = 1; suchtiefe <= 4; suchtiefe++) vergleichen(b, seite, suchtiefe, std::string("near ") + fall);
+            for (int suchtiefe = 1; suchtiefe <= 4; suchtiefe++)
+                vergleichen(b, seite, suchtiefe, std::string("near ") + fall);
             vergleichen(b, seite, 5, std::string("near ") + fall);
             if (i < 5) vergleichen(b, seite, 6, std::string("near ") + fall);
         }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search order, the computer's move and the score scale.
+#include "engine/search.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include "engine/computer.h"
 #include "engine/hooks.h"
 #include "engine/message.h"
-#include "engine/search.h"
 #include "engine/search_reference.h"
 #include "test_util.h"
 
@@ -27,22 +28,27 @@ TEST(Vorsortieren, DescendingWithLaterEqualsFirst) {
         {{}, {}},
     };
     for (auto sortieren : {vorsortieren, vorsortieren_referenz})
-    for (const auto& f : faelle) {
-        std::vector<int> index(f.punkte.size() + 1, 77);
-        const int n = sortieren(f.punkte.data(), index.data(), static_cast<int>(f.punkte.size()));
-        ASSERT_EQ(n, static_cast<int>(f.reihenfolge.size()));
-        EXPECT_EQ(std::vector<int>(index.begin(), index.begin() + n), f.reihenfolge);
-        if (n < static_cast<int>(f.punkte.size())) {
-            EXPECT_EQ(index[n], -1);
+        for (const auto& f : faelle) {
+            std::vector<int> index(f.punkte.size() + 1, 77);
+            const int n =
+                sortieren(f.punkte.data(), index.data(), static_cast<int>(f.punkte.size()));
+            ASSERT_EQ(n, static_cast<int>(f.reihenfolge.size()));
+            EXPECT_EQ(std::vector<int>(index.begin(), index.begin() + n), f.reihenfolge);
+            if (n < static_cast<int>(f.punkte.size())) {
+                EXPECT_EQ(index[n], -1);
+            }
         }
-    }
 }
 
 namespace {
 
 int hook_aufrufe = 0;
-void zaehlen() { hook_aufrufe++; }
-void zaehlen_xy(int, int) { hook_aufrufe++; }
+void zaehlen() {
+    hook_aufrufe++;
+}
+void zaehlen_xy(int, int) {
+    hook_aufrufe++;
+}
 
 }  // namespace
 
@@ -101,9 +107,9 @@ TEST(BewertungFloat, ScaleByColourAndParity) {
         float erwartet;
     };
     const fall faelle[] = {
-        {0, 1, 2, 0},        {90, 1, 2, 0},      {190, 1, 2, 50},     {1090, 1, 2, 75},
-        {-910, 1, 2, -75},   {10000, 1, 2, 100}, {-10000, 1, 2, -100}, {-190, -1, 1, 0},
-        {810, -1, 1, 75},    {25000, -1, 0, 100},
+        {0, 1, 2, 0},      {90, 1, 2, 0},       {190, 1, 2, 50},      {1090, 1, 2, 75},
+        {-910, 1, 2, -75}, {10000, 1, 2, 100},  {-10000, 1, 2, -100}, {-190, -1, 1, 0},
+        {810, -1, 1, 75},  {25000, -1, 0, 100},
     };
     for (const auto& f : faelle) {
         EXPECT_NEAR(bewertung_float(f.punkte, f.farbe, f.tiefe), f.erwartet, 1e-4) << f.punkte;

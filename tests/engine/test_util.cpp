@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/notation/fen.h"
 #include "engine/board.h"
+#include "engine/notation/fen.h"
 #include "engine/notation/move_text.h"
 
 void tabellen_bereit() {

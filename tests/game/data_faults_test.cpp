@@ -74,7 +74,8 @@ void write_truncated_png(const fs::path& file, const char* real) {
 // A file of the bytes written in hex.
 void write_hex(const fs::path& file, const std::string& hex) {
     std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
@@ -125,7 +126,8 @@ const fault_case refused[] = {
     {"EmptySquarePicture", [] { write_empty(gfx / "black.png"); }, "black.png", "not a PNG"},
     {"EmptyKing", [] { write_empty(gfx / "koenig.png"); }, "koenig.png", "not a PNG"},
     {"EmptyLastFrame", [] { write_empty(gfx / "anim15.png"); }, "anim15.png", "not a PNG"},
-    {"TruncatedBoard", [] { write_truncated_png(gfx / "board.png", "board.png"); }, "board.png", nullptr},
+    {"TruncatedBoard", [] { write_truncated_png(gfx / "board.png", "board.png"); }, "board.png",
+     nullptr},
     {"TruncatedFont", [] { write_truncated_png(gfx / "StoneFont.png", "StoneFont.png"); },
      "StoneFont.png", nullptr},
     {"TextFileAsPicture", [] { std::ofstream(gfx / "atom.png") << "not a picture\n"; }, "atom.png",
@@ -134,20 +136,26 @@ const fault_case refused[] = {
     // a BMP of 5x1 at 8 bits without a palette, one whose header asks for 513 bits a pixel,
     // a GIF of 65535x65535, an XPM of 30000x30000.
     {"BmpWithoutPalette",
-     [] { write_hex(gfx / "bauer.png", "424d7600ffff00001500000000002800000005000000010000000808"); },
+     [] {
+         write_hex(gfx / "bauer.png", "424d7600ffff00001500000000002800000005000000010000000808");
+     },
      "bauer.png", "not a PNG picture"},
     {"BmpOfOddDepth",
      [] {
-         write_hex(gfx / "koenig.png", "424d760000000000000023000004a60000000023000004a600000100010200000004");
+         write_hex(gfx / "koenig.png",
+                   "424d760000000000000023000004a60000000023000004a600000100010200000004");
      },
      "koenig.png", "not a PNG picture"},
     {"HugeGif",
-     [] { write_hex(gfx / "dame.png", "474946383961ffffffff0000002c00000000ffffffff0002024401003b"); },
+     [] {
+         write_hex(gfx / "dame.png", "474946383961ffffffff0000002c00000000ffffffff0002024401003b");
+     },
      "dame.png", "not a PNG picture"},
     {"HugeXpm",
      [] {
-         std::ofstream(gfx / "turm.png") << "/* XPM */\nstatic char *x[] = {\n\"30000 30000 1 1\",\n"
-                                            "\"  c #000000\",\n\" \"};\n";
+         std::ofstream(gfx / "turm.png")
+             << "/* XPM */\nstatic char *x[] = {\n\"30000 30000 1 1\",\n"
+                "\"  c #000000\",\n\" \"};\n";
      },
      "turm.png", "not a PNG picture"},
     {"SquareTooWide", [] { write_picture(gfx / "black.png", square_max_w + 1, 25); }, "black.png",
@@ -161,7 +169,8 @@ const fault_case refused[] = {
      "eight squares of 400x400"},
     {"BoardSmall", [] { write_picture(gfx / "board.png", 319, 240); }, "board.png",
      "319x240 pixels, not the screen's 320x240"},
-    {"BoardLarge", [] { write_picture(gfx / "board.png", 640, 480); }, "board.png", "640x480 pixels"},
+    {"BoardLarge", [] { write_picture(gfx / "board.png", 640, 480); }, "board.png",
+     "640x480 pixels"},
     {"BoardOnePixel", [] { write_picture(gfx / "board.png", 1, 1); }, "board.png", "1x1 pixels"},
     {"SmallFontWithoutMarkers", [] { write_strip(gfx / "SmallStone.png", "..........."); },
      "SmallStone.png", "no glyph"},
@@ -174,10 +183,13 @@ const fault_case refused[] = {
     // Larger than any role can use: refused before the pixels are converted.
     {"RulesPageHuge", [] { write_picture(gfx / "wood.png", 1025, 240); }, "wood.png",
      "1025x240 pixels, larger than it can be used \\(at most 1024x1024\\)"},
-    {"ButtonHuge", [] { write_picture(gfx / "button.png", 90, 2000); }, "button.png", "90x2000 pixels"},
-    {"PieceHuge", [] { write_picture(gfx / "dame.png", 1100, 1100); }, "dame.png", "1100x1100 pixels"},
+    {"ButtonHuge", [] { write_picture(gfx / "button.png", 90, 2000); }, "button.png",
+     "90x2000 pixels"},
+    {"PieceHuge", [] { write_picture(gfx / "dame.png", 1100, 1100); }, "dame.png",
+     "1100x1100 pixels"},
     {"FrameHuge", [] { write_picture(gfx / "anim7.png", 1025, 1); }, "anim7.png", "1025x1 pixels"},
-    {"EmblemHuge", [] { write_picture(gfx / "atom-rot.png", 1, 1025); }, "atom-rot.png", "1x1025 pixels"},
+    {"EmblemHuge", [] { write_picture(gfx / "atom-rot.png", 1, 1025); }, "atom-rot.png",
+     "1x1025 pixels"},
     {"FontStripHuge", [] { write_strip(gfx / "StoneFont.png", std::string(8193, 'm')); },
      "StoneFont.png", "8193x5 pixels, larger than it can be used \\(at most 8192x1024\\)"},
     {"FontStripTooHigh", [] { write_strip(gfx / "SmallStone.png", "m...m....mm", 1025); },
@@ -190,21 +202,26 @@ const harmless_case drawn[] = {
     {"FlatSquares", [] { write_picture(gfx / "black.png", 26, 2); }},
     {"PiecesLargerThanTheBoard", [] { write_pieces(300, 300); }},
     {"OnePixelPieces", [] { write_pieces(1, 1); }},
-    {"ButtonsLargerThanThePanel", [] {
+    {"ButtonsLargerThanThePanel",
+     [] {
          write_picture(gfx / "button.png", 400, 300);
          write_picture(gfx / "button-light.png", 400, 300);
      }},
-    {"OnePixelButtons", [] {
+    {"OnePixelButtons",
+     [] {
          write_picture(gfx / "button.png", 1, 1);
          write_picture(gfx / "button-light.png", 1, 1);
      }},
-    {"EmblemAndFramesLargerThanTheScreen", [] {
+    {"EmblemAndFramesLargerThanTheScreen",
+     [] {
          for (const std::string& f : picture_files())
-             if (f.rfind("anim", 0) == 0 || f.rfind("atom", 0) == 0) write_picture(gfx / f, 400, 400);
+             if (f.rfind("anim", 0) == 0 || f.rfind("atom", 0) == 0)
+                 write_picture(gfx / f, 400, 400);
      }},
     {"SmallRulesPage", [] { write_picture(gfx / "wood.png", 10, 10); }},
     {"LargeRulesPage", [] { write_picture(gfx / "wood.png", 700, 500); }},
-    {"FontsOneRowHigh", [] {
+    {"FontsOneRowHigh",
+     [] {
          write_strip(gfx / "SmallStone.png", "m...m....mm", 1);
          write_strip(gfx / "StoneFont.png", "m...m....mm", 1);
      }},
@@ -212,8 +229,12 @@ const harmless_case drawn[] = {
     {"FontMarkersAtTheEdges", [] { write_strip(gfx / "SmallStone.png", "mm.mm"); }},
 };
 
-void PrintTo(const fault_case& c, std::ostream* os) { *os << c.name; }
-void PrintTo(const harmless_case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const fault_case& c, std::ostream* os) {
+    *os << c.name;
+}
+void PrintTo(const harmless_case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 template <typename C>
 class DataFolder : public testing::TestWithParam<C> {
@@ -287,8 +308,9 @@ TEST(DataFolderDamaged, PngLibraryMessagesStayOffStandardError) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(bytes.size(), 3000u);
     std::ofstream(gfx / "board.png", std::ios::binary | std::ios::trunc) << bytes.substr(0, 3000);
-    EXPECT_EXIT(init_gui(), testing::ExitedWithCode(2),
-                "^Couldn't load board\\.png: tried [^\n]*\\./gfx/board\\.png \\(not a picture\\)[^\n]*\n$");
+    EXPECT_EXIT(
+        init_gui(), testing::ExitedWithCode(2),
+        "^Couldn't load board\\.png: tried [^\n]*\\./gfx/board\\.png \\(not a picture\\)[^\n]*\n$");
 }
 
 // Every file of the data folder in turn is missing: start-up ends at it with status 2.
@@ -311,12 +333,11 @@ std::vector<std::string> every_file() {
     return f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, MissingInTurn, testing::ValuesIn(every_file()),
-                         [](const auto& p) {
-                             std::string name = p.param.substr(0, p.param.find('.'));
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, MissingInTurn, testing::ValuesIn(every_file()), [](const auto& p) {
+    std::string name = p.param.substr(0, p.param.find('.'));
+    std::erase(name, '-');
+    return name;
+});
 
 using Refused = DataFolder<fault_case>;
 using Drawn = DataFolder<harmless_case>;

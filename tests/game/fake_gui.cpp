@@ -5,11 +5,10 @@
 
 #include <memory>
 
-#include "engine/notation/fen.h"
 #include "engine/board.h"
-#include "game/turn_loop.h"
-
 #include "engine/message.h"
+#include "engine/notation/fen.h"
+#include "game/turn_loop.h"
 #include "gui/gui.h"
 #include "gui/ui_state.h"
 
@@ -38,10 +37,16 @@ void brett_anzeigen(int, int) {
     }
 }
 
-void zeige_zug(const zug_t*) { animierte_zuege++; }
-void zeiger_schalten(int an) { zeiger_an = an; }
+void zeige_zug(const zug_t*) {
+    animierte_zuege++;
+}
+void zeiger_schalten(int an) {
+    zeiger_an = an;
+}
 void warten_ms(int) {}
-void ende_klang(int ergebnis) { gehoertes_ende = ergebnis; }
+void ende_klang(int ergebnis) {
+    gehoertes_ende = ergebnis;
+}
 
 void ereignis_warten() {
     if (end_game) throw spiel_vorbei{};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept files: written whole or not at all, read back, moved aside when unusable; the
 // game in progress as its file holds it.
+#include "game/kept_files.h"
+
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,7 +22,6 @@
 #include "engine/board.h"
 #include "engine/notation/pgn.h"
 #include "fake_gui.h"
-#include "game/kept_files.h"
 #include "game/kept_game.h"
 #include "game/open_game.h"
 #include "game/pgn_file.h"
@@ -47,7 +48,9 @@ std::string inhalt(const std::string& pfad) {
     return s.str();
 }
 
-void schreiben(const std::string& pfad, const std::string& text) { std::ofstream(pfad) << text; }
+void schreiben(const std::string& pfad, const std::string& text) {
+    std::ofstream(pfad) << text;
+}
 
 bool da(const std::string& pfad) {
     struct stat st {};
@@ -309,7 +312,8 @@ TEST(KeptGame, ATextThatIsNoSoundGameChangesNothing) {
         {ersetzt("2. Qf3+ f6 *", "2. Qf3+ f6 3. Qxf6 *"), ""},  // a refused move: the reader's line
         {ersetzt("[Result \"*\"]", "[Result \"1-0\"]"), ""},
         // A start the rules allow but the game cannot play from, as --fen refuses it.
-        {ersetzt("[Result \"*\"]", "[Result \"*\"]\n[SetUp \"1\"]\n"
+        {ersetzt("[Result \"*\"]",
+                 "[Result \"*\"]\n[SetUp \"1\"]\n"
                  "[FEN \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w - - 0 1\"]"),
          "a white pawn on h1, the first or last rank"},
     };

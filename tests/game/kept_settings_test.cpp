@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept settings: read back as they were written, the scale given on the command line
 // winning, and texts that are no settings refused whole.
+#include "game/kept_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/board.h"
-#include "game/kept_settings.h"
 #include "gfx/pad.h"
 #include "gfx/scale.h"
 #include "gui/assist_marks.h"
@@ -31,8 +32,9 @@ TEST(KeptSettings, ReadBackTheyAreTheSame) {
     menu_wie(schwarz, 5, 1, 3);
     sound_wanted = 1;
     const std::string text = einstellungen_text();
-    EXPECT_EQ(text,
-              "glimmerwick settings 1\ncolour black\ndifficulty 5\ntype random\nscale 3\nsound on\n");
+    EXPECT_EQ(
+        text,
+        "glimmerwick settings 1\ncolour black\ndifficulty 5\ntype random\nscale 3\nsound on\n");
     menu_wie(weiss, 0, 0, 1);
     sound_wanted = 0;
     bool zufall = false;

@@ -95,7 +95,9 @@ struct stand {
     int slot, x, y;
     friend bool operator==(const stand&, const stand&) = default;
 };
-stand wo() { return {key_cursor_slot, key_cursor_x, key_cursor_y}; }
+stand wo() {
+    return {key_cursor_slot, key_cursor_x, key_cursor_y};
+}
 
 }  // namespace
 

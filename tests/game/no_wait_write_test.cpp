@@ -41,7 +41,8 @@ TEST(NoWaitWrite, APipeWithRoomTakesItAll) {
     ASSERT_TRUE(ohne_warten_schreiben(r.schreiben, text, &fehler));
     std::string gelesen(text.size() + 1, '\0');
     size_t n = 0;
-    while (n < text.size()) n += static_cast<size_t>(read(r.lesen, &gelesen[n], gelesen.size() - n));
+    while (n < text.size())
+        n += static_cast<size_t>(read(r.lesen, &gelesen[n], gelesen.size() - n));
     gelesen.resize(n);
     EXPECT_EQ(gelesen, text);
 }

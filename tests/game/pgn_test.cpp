@@ -2,6 +2,8 @@
 // Games saved as PGN: the text the game appends, with its players, date and result, and a
 // file that cannot be written. That games read back to the same positions is the notation's
 // own test.
+#include "engine/notation/pgn.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +17,6 @@
 #include <sstream>
 
 #include "engine/board.h"
-#include "engine/notation/pgn.h"
 #include "fake_gui.h"
 #include "game/pgn_file.h"
 #include "gui/ui_state.h"
@@ -42,9 +43,8 @@ std::string heute() {
 
 // A file of its own in the temporary folder, gone afterwards.
 struct temp_datei {
-    fs::path pfad = fs::temp_directory_path() /
-                    ("glimmerwick-pgn-" + std::to_string(getpid()) + "-" +
-                     std::to_string(std::rand()) + ".pgn");
+    fs::path pfad = fs::temp_directory_path() / ("glimmerwick-pgn-" + std::to_string(getpid()) +
+                                                 "-" + std::to_string(std::rand()) + ".pgn");
     ~temp_datei() { fs::remove(pfad); }
 };
 
@@ -116,8 +116,8 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
     setrlimit(RLIMIT_FSIZE, &vorher);
     std::signal(SIGXFSZ, signal_vorher);
     EXPECT_FALSE(geschrieben);
-    EXPECT_EQ(meldung, "glimmerwick: cannot save the game in " + datei.pfad.string() +
-                           ": File too large\n");
+    EXPECT_EQ(meldung,
+              "glimmerwick: cannot save the game in " + datei.pfad.string() + ": File too large\n");
     EXPECT_EQ(lesen(datei.pfad), alt);
 
     // The game goes on: the record is printed and the panel answers.
@@ -153,7 +153,8 @@ TEST(Pgn, AGameStartsOnALineOfItsOwn) {
 // Anything but a regular file is refused at once with one line: a FIFO without a reader
 // would block the game for good, and one with a reader or a device takes the game nowhere.
 TEST(Pgn, OnlyARegularFileIsWritten) {
-    const fs::path ordner = fs::temp_directory_path() / ("glimmerwick-pgn-" + std::to_string(getpid()));
+    const fs::path ordner =
+        fs::temp_directory_path() / ("glimmerwick-pgn-" + std::to_string(getpid()));
     fs::create_directories(ordner);
     ASSERT_EQ(mkfifo((ordner / "fifo").c_str(), 0600), 0);
     for (const fs::path& p : {ordner / "fifo", ordner, fs::path("/dev/null")}) {

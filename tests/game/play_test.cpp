@@ -68,8 +68,8 @@ TEST_F(Play, BoardPressesMapToSquares) {
         int spalte, reihe;
     };
     const fall faelle[] = {
-        {5, 5, true, 0, 0},      {15, 15, true, 0, 0},  {39, 40, true, 0, 1},
-        {214, 214, true, 7, 7},  {120, 60, true, 4, 1},
+        {5, 5, true, 0, 0},     {15, 15, true, 0, 0},  {39, 40, true, 0, 1},
+        {214, 214, true, 7, 7}, {120, 60, true, 4, 1},
     };
     for (const auto& f : faelle) {
         int s = -9, r = -9;
@@ -205,9 +205,9 @@ TEST_F(Play, MainMenuRestoresTheSnapshot) {
 
 TEST_F(Play, EmblemTurnsRedOnlyWhileTheThreatenedHumanIsToMove) {
     brett.fill(0);
-    brett[60] = 6;   // white king e1
-    brett[4] = -4;   // black rook e8
-    brett[7] = -6;   // black king h8
+    brett[60] = 6;  // white king e1
+    brett[4] = -4;  // black rook e8
+    brett[7] = -6;  // black king h8
     fertig = 0;
     EXPECT_EQ(emblem(), atom_rot);
     fertig = 1;

@@ -83,12 +83,14 @@ bool save_png(SDL_Surface* s, const fs::path& file) {
     for (int y = 0; y < s->h; y++) {
         raw += '\0';
         for (int x = 0; x < s->w; x++) {
-            const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+            const Uint8* p =
+                static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
             Uint32 v = 0;
             memcpy(&v, p, s->format->BytesPerPixel);
             Uint8 r, g, b, a;
             SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
-            raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
+            raw += {static_cast<char>(r), static_cast<char>(g), static_cast<char>(b),
+                    static_cast<char>(a)};
         }
     }
     std::string z = "\x78\x01";
@@ -96,8 +98,8 @@ bool save_png(SDL_Surface* s, const fs::path& file) {
         const size_t n = std::min<size_t>(65535, raw.size() - at);
         const bool last = at + n == raw.size();
         z += static_cast<char>(last ? 1 : 0);
-        z += {static_cast<char>(n & 0xff), static_cast<char>(n >> 8),
-              static_cast<char>(~n & 0xff), static_cast<char>((~n >> 8) & 0xff)};
+        z += {static_cast<char>(n & 0xff), static_cast<char>(n >> 8), static_cast<char>(~n & 0xff),
+              static_cast<char>((~n >> 8) & 0xff)};
         z += raw.substr(at, n);
         if (last) break;
     }

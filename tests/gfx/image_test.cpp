@@ -54,9 +54,8 @@ class LoadImageTest : public testing::Test {
 
 TEST_F(LoadImageTest, SearchListStartsAndEndsAtTheInstallDirectory) {
     EXPECT_EQ(datapath(), GLIMMERWICK_DATADIR);
-    const std::vector<std::string> want = {GLIMMERWICK_DATADIR, ".", "../",
-                                           "Glimmerwick.app/Contents/Resources",
-                                           GLIMMERWICK_DATADIR};
+    const std::vector<std::string> want = {
+        GLIMMERWICK_DATADIR, ".", "../", "Glimmerwick.app/Contents/Resources", GLIMMERWICK_DATADIR};
     for (int i = 0; i < path_count; ++i) EXPECT_EQ(std::string(PATH[i].data()), want[i]);
 }
 
@@ -138,9 +137,10 @@ TEST_F(LoadImageTest, MissingPictureNamesEveryPathTriedAndWhy) {
     fs::create_directories("../gfx/nowhere.png");
     const std::string install = std::string(GLIMMERWICK_DATADIR) + "/gfx/nowhere.png (missing)";
     EXPECT_EXIT(LoadImage("nowhere.png"), testing::ExitedWithCode(2),
-                "^" + literal("Couldn't load nowhere.png: tried " + install +
-                              ", ./gfx/nowhere.png (missing), ../gfx/nowhere.png (not a regular "
-                              "file), Glimmerwick.app/Contents/Resources/gfx/nowhere.png (missing)") +
+                "^" +
+                    literal("Couldn't load nowhere.png: tried " + install +
+                            ", ./gfx/nowhere.png (missing), ../gfx/nowhere.png (not a regular "
+                            "file), Glimmerwick.app/Contents/Resources/gfx/nowhere.png (missing)") +
                     "\n$");
 }
 
@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotAPicture{"Directory", [] { fs::create_directory("gfx/x.png"); }, "not a regular file"},
         NotAPicture{"Device", [] { fs::create_symlink("/dev/zero", "gfx/x.png"); },
                     "not a regular file"},
-        NotAPicture{"DanglingLink", [] { fs::create_symlink("gone.png", "gfx/x.png"); }, "missing"}),
+        NotAPicture{"DanglingLink", [] { fs::create_symlink("gone.png", "gfx/x.png"); },
+                    "missing"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // A file that is not a PNG is refused where it is found, with one line, though a later
@@ -189,28 +190,30 @@ TEST_P(NotPng, IsRefusedWithOneLine) {
     GetParam().make();
     write_picture("../gfx/x.png", 2, 2);
     DATAPATH = {"."};
-    EXPECT_EXIT(LoadImage("x.png"), testing::ExitedWithCode(2),
-                "^" + literal(std::string("Unusable picture ./gfx/x.png: ") + GetParam().why) + "\n$");
+    EXPECT_EXIT(
+        LoadImage("x.png"), testing::ExitedWithCode(2),
+        "^" + literal(std::string("Unusable picture ./gfx/x.png: ") + GetParam().why) + "\n$");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, NotPng,
-    testing::Values(
-        NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; }, "not a PNG picture"},
-        NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a PNG picture"},
-        NotAPicture{"Bmp",
-                    [] {
-                        SDL_Surface* s = make_argb(2, 2);
-                        ASSERT_EQ(SDL_SaveBMP(s, "gfx/x.png"), 0);
-                        SDL_FreeSurface(s);
-                    },
-                    "not a PNG picture"}),
+    testing::Values(NotAPicture{"Text", [] { std::ofstream("gfx/x.png") << "not a picture"; },
+                                "not a PNG picture"},
+                    NotAPicture{"Empty", [] { std::ofstream("gfx/x.png"); }, "not a PNG picture"},
+                    NotAPicture{"Bmp",
+                                [] {
+                                    SDL_Surface* s = make_argb(2, 2);
+                                    ASSERT_EQ(SDL_SaveBMP(s, "gfx/x.png"), 0);
+                                    SDL_FreeSurface(s);
+                                },
+                                "not a PNG picture"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // Root reads every file, so as root the search runs as the user nobody.
 TEST_F(LoadImageTest, UnreadablePictureSaysSo) {
     write_picture("gfx/x.png", 2, 2);
-    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.path(),
+                    fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions("gfx", fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions("gfx/x.png", fs::perms::none);
     DATAPATH = {"."};
@@ -234,28 +237,34 @@ TEST_F(LoadImageTest, NamedFolderIsTheOnlyOne) {
     SDL_FreeSurface(LoadImage("a.png"));
     EXPECT_EQ(datapath(), "named");
     EXPECT_EXIT(LoadImage("b.png"), testing::ExitedWithCode(2),
-                "^" + literal("Couldn't load b.png from the folder given by --data: "
-                              "named/gfx/b.png (missing)") + "\n$");
+                "^" +
+                    literal("Couldn't load b.png from the folder given by --data: "
+                            "named/gfx/b.png (missing)") +
+                    "\n$");
 }
 
-// A named folder with a line break or an escape in its name: the path is shown quoted and escaped, so
-// that the message stays one line and sends nothing to the terminal; plain names unquoted.
+// A named folder with a line break or an escape in its name: the path is shown quoted and escaped,
+// so that the message stays one line and sends nothing to the terminal; plain names unquoted.
 TEST_F(LoadImageTest, NamedFolderWithControlBytesIsQuoted) {
     const struct {
         const char* folder;
         const char* shown;
     } cases[] = {{"two\nlines", "\"two\\nlines/gfx/b.png\" (missing)"},
                  {"esc\x1b[2Jape", "\"esc\\x1b[2Jape/gfx/b.png\" (missing)"},
-                 {"plain \"q\" d\xc3\xa9j\xc3\xa0", "\"plain \\\"q\\\" d\xc3\xa9j\xc3\xa0/gfx/b.png\" (missing)"},
+                 {"plain \"q\" d\xc3\xa9j\xc3\xa0",
+                  "\"plain \\\"q\\\" d\xc3\xa9j\xc3\xa0/gfx/b.png\" (missing)"},
                  {"d\xc3\xa9j\xc3\xa0 vu", "d\xc3\xa9j\xc3\xa0 vu/gfx/b.png (missing)"}};
     for (const auto& c : cases) {
         USERPATH.fill('\0');
         std::strcpy(USERPATH.data(), c.folder);
         USERPATH_FROM = "--data";
         DATAPATH = USERPATH;
-        EXPECT_EXIT(LoadImage("b.png"), testing::ExitedWithCode(2),
-                    "^" + literal(std::string("Couldn't load b.png from the folder given by --data: ") +
-                                  c.shown) + "\n$")
+        EXPECT_EXIT(
+            LoadImage("b.png"), testing::ExitedWithCode(2),
+            "^" +
+                literal(std::string("Couldn't load b.png from the folder given by --data: ") +
+                        c.shown) +
+                "\n$")
             << c.folder;
     }
 }
@@ -267,14 +276,17 @@ TEST_F(LoadImageTest, PicturesLargerThanTheirBoundAreRefused) {
     write_picture("gfx/strip.png", picture_max + 1, 2);
     {
         std::ofstream png("gfx/huge.png", std::ios::binary);
-        const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                      'I', 'H', 'D', 'R', 0, 0, 0x27, 0x10, 0, 0, 0x27, 0x10};
+        const unsigned char head[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n',
+                                      0,    0,   0,    13,   'I',  'H',  'D',  'R',
+                                      0,    0,   0x27, 0x10, 0,    0,    0x27, 0x10};
         png.write(reinterpret_cast<const char*>(head), sizeof head);
     }
     DATAPATH = {"."};
     EXPECT_EXIT(LoadImage("wide.png"), testing::ExitedWithCode(2),
-                "^" + literal("Unusable picture ./gfx/wide.png: 1025x2 pixels, larger than it can be "
-                              "used (at most 1024x1024)") + "\n$");
+                "^" +
+                    literal("Unusable picture ./gfx/wide.png: 1025x2 pixels, larger than it can be "
+                            "used (at most 1024x1024)") +
+                    "\n$");
     EXPECT_EXIT(LoadImage("huge.png"), testing::ExitedWithCode(2),
                 "^" + literal("Unusable picture ./gfx/huge.png: 10000x10000 pixels") + ".*\n$");
     SDL_Surface* strip = LoadImage("strip.png", font_strip_max_w);

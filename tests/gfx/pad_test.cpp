@@ -97,14 +97,24 @@ void start() {
 }  // namespace
 
 extern "C" {
-Uint32 SDL_GetTicks(void) { return now; }
-int SDL_NumJoysticks(void) { return fake_pads; }
+Uint32 SDL_GetTicks(void) {
+    return now;
+}
+int SDL_NumJoysticks(void) {
+    return fake_pads;
+}
 SDL_Joystick* SDL_JoystickOpen(int i) {
     return i >= 0 && i < fake_pads ? reinterpret_cast<SDL_Joystick*>(&handles[i]) : nullptr;
 }
-int SDL_JoystickNumAxes(SDL_Joystick* j) { return index_of(j) >= 0 ? 2 : 0; }
-int SDL_JoystickNumHats(SDL_Joystick* j) { return index_of(j) >= 0 ? 1 : 0; }
-int SDL_JoystickNumButtons(SDL_Joystick* j) { return index_of(j) >= 0 ? 16 : 0; }
+int SDL_JoystickNumAxes(SDL_Joystick* j) {
+    return index_of(j) >= 0 ? 2 : 0;
+}
+int SDL_JoystickNumHats(SDL_Joystick* j) {
+    return index_of(j) >= 0 ? 1 : 0;
+}
+int SDL_JoystickNumButtons(SDL_Joystick* j) {
+    return index_of(j) >= 0 ? 16 : 0;
+}
 void SDL_JoystickUpdate(void) {}
 Sint16 SDL_JoystickGetAxis(SDL_Joystick* j, int a) {
     const int i = index_of(j);
@@ -273,7 +283,7 @@ TEST(Pad, ADirectionHeldFiveSecondsIsStuckUntilLetGo) {
     presses();
     run(5000);
     EXPECT_EQ(presses(), keys{});  // stuck: passed over
-    fake[0].hat = SDL_HAT_DOWN;  // the rest of the pad still acts
+    fake[0].hat = SDL_HAT_DOWN;    // the rest of the pad still acts
     run(50);
     fake[0].hat = 0;
     run(50);
@@ -347,7 +357,8 @@ TEST(Pad, LayoutsReadAndWritten) {
     for (const auto& f : faelle) {
         ASSERT_TRUE(pad_layout_lesen(standard.c_str()));
         EXPECT_EQ(pad_layout_lesen(f.given), f.layout != nullptr) << (f.given ? f.given : "null");
-        EXPECT_EQ(pad_layout_text(), f.layout ? f.layout : standard) << (f.given ? f.given : "null");
+        EXPECT_EQ(pad_layout_text(), f.layout ? f.layout : standard)
+            << (f.given ? f.given : "null");
     }
 }
 

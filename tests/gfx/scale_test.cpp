@@ -9,7 +9,9 @@
 namespace {
 
 // A byte of the screen's pattern: different from its neighbours and from the marker.
-Uint8 muster(int x, int y, int k) { return static_cast<Uint8>((x * 7 + y * 13 + k * 5) % 251); }
+Uint8 muster(int x, int y, int k) {
+    return static_cast<Uint8>((x * 7 + y * 13 + k * 5) % 251);
+}
 constexpr Uint8 marker = 0xfe;
 
 class ScaledScreen : public testing::TestWithParam<int> {
@@ -35,7 +37,8 @@ TEST_P(ScaledScreen, BlowsUpTheGivenAreasOnly) {
     const int bpp = f->BytesPerPixel;
     auto* screen = static_cast<Uint8*>(Screen->pixels);
     for (int y = 0; y < 240; y++) {
-        for (int x = 0; x < 320 * bpp; x++) screen[y * Screen->pitch + x] = muster(x / bpp, y, x % bpp);
+        for (int x = 0; x < 320 * bpp; x++)
+            screen[y * Screen->pitch + x] = muster(x / bpp, y, x % bpp);
     }
     std::memset(Display->pixels, marker, static_cast<size_t>(Display->pitch) * Display->h);
 
@@ -67,8 +70,8 @@ TEST(WindowToScreen, EveryBlockIsOneScreenPixel) {
         int scale, x, y, sx, sy;
     };
     const fall faelle[] = {
-        {1, 225, 90, 225, 90}, {3, 677, 270, 225, 90}, {3, 678, 272, 226, 90},
-        {3, 959, 719, 319, 239}, {2, 0, 1, 0, 0}, {4, 1279, 4, 319, 1},
+        {1, 225, 90, 225, 90},   {3, 677, 270, 225, 90}, {3, 678, 272, 226, 90},
+        {3, 959, 719, 319, 239}, {2, 0, 1, 0, 0},        {4, 1279, 4, 319, 1},
     };
     for (const auto& f : faelle) {
         display_scale = f.scale;
@@ -94,8 +97,9 @@ TEST(InitSdlScaled, OpensALargerModeAndAScreenInItsFormat) {
     if (Display->format->palette != nullptr) {
         const SDL_Palette* p = Display->format->palette;
         ASSERT_NE(Screen->format->palette, nullptr);
-        EXPECT_EQ(std::memcmp(Screen->format->palette->colors, p->colors,
-                              sizeof(SDL_Color) * p->ncolors), 0);
+        EXPECT_EQ(
+            std::memcmp(Screen->format->palette->colors, p->colors, sizeof(SDL_Color) * p->ncolors),
+            0);
     }
     ASSERT_NE(BackBuffer, nullptr);
     EXPECT_EQ(BackBuffer->w, 320);

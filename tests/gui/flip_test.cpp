@@ -90,13 +90,15 @@ TEST_F(Flip, TheMarginsLabelsAreMirroredAndTheSquaresKept) {
     const int unten = brett_rand + 8 * SH();
     for (int i = 0; i < 8; i++) {
         const int j = 7 - i;
-        EXPECT_TRUE(gleich(g, 0, brett_rand + i * SH(), board, 0, brett_rand + j * SH(), brett_rand, SH()))
+        EXPECT_TRUE(
+            gleich(g, 0, brett_rand + i * SH(), board, 0, brett_rand + j * SH(), brett_rand, SH()))
             << "rank cell " << i;
-        EXPECT_TRUE(gleich(g, brett_rand + i * SW(), unten, board, brett_rand + j * SW(), unten, SW(),
-                           board->h - unten))
+        EXPECT_TRUE(gleich(g, brett_rand + i * SW(), unten, board, brett_rand + j * SW(), unten,
+                           SW(), board->h - unten))
             << "file cell " << i;
     }
-    EXPECT_TRUE(gleich(g, brett_rand, brett_rand, board, brett_rand, brett_rand, 8 * SW(), 8 * SH()));
+    EXPECT_TRUE(
+        gleich(g, brett_rand, brett_rand, board, brett_rand, brett_rand, 8 * SW(), 8 * SH()));
     EXPECT_TRUE(gleich(g, panel_x, 0, board, panel_x, 0, board->w - panel_x, board->h));
 }
 

@@ -2,8 +2,8 @@
 // The move animation and the thinking animation, by the clock and by their state.
 #include "gui/motion.h"
 
-#include <gtest/gtest.h>
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -141,20 +141,37 @@ TEST_F(Motion, ExplosionWeightFollowsThePiecesDestroyed) {
     };
     const fall faelle[] = {
         {"quiet move", {{feld(3, 4), 1}}, {3, 4, 3, 3}, 0, klang_t::blast1},
-        {"pawn takes a lone piece", {{feld(3, 4), 1}, {feld(4, 3), -3}}, {3, 4, 4, 3}, 2,
+        {"pawn takes a lone piece",
+         {{feld(3, 4), 1}, {feld(4, 3), -3}},
+         {3, 4, 4, 3},
+         2,
          klang_t::blast1},
         // The capturing piece beside the target is counted once.
-        {"king takes beside itself, a pawn further", {{feld(3, 4), 6}, {feld(4, 3), -1},
-                                                      {feld(5, 2), 1}},
-         {3, 4, 4, 3}, 3, klang_t::blast2},
-        {"rook from afar into four", {{feld(0, 3), 4}, {feld(4, 3), -1}, {feld(3, 2), 1},
-                                      {feld(5, 4), -6}, {feld(4, 4), -1}},
-         {0, 3, 4, 3}, 5, klang_t::blast3},
+        {"king takes beside itself, a pawn further",
+         {{feld(3, 4), 6}, {feld(4, 3), -1}, {feld(5, 2), 1}},
+         {3, 4, 4, 3},
+         3,
+         klang_t::blast2},
+        {"rook from afar into four",
+         {{feld(0, 3), 4}, {feld(4, 3), -1}, {feld(3, 2), 1}, {feld(5, 4), -6}, {feld(4, 4), -1}},
+         {0, 3, 4, 3},
+         5,
+         klang_t::blast3},
         {"queen into a full block, a bystander outside",
-         {{feld(0, 4), 5}, {feld(3, 3), 1}, {feld(4, 3), 1}, {feld(5, 3), 1}, {feld(3, 4), -1},
-          {feld(4, 4), -1}, {feld(5, 4), -1}, {feld(3, 5), -2}, {feld(4, 5), -3}, {feld(5, 5), -6},
+         {{feld(0, 4), 5},
+          {feld(3, 3), 1},
+          {feld(4, 3), 1},
+          {feld(5, 3), 1},
+          {feld(3, 4), -1},
+          {feld(4, 4), -1},
+          {feld(5, 4), -1},
+          {feld(3, 5), -2},
+          {feld(4, 5), -3},
+          {feld(5, 5), -6},
           {feld(6, 6), 2}},
-         {0, 4, 4, 4}, 10, klang_t::blast4},
+         {0, 4, 4, 4},
+         10,
+         klang_t::blast4},
     };
     for (const auto& f : faelle) {
         brett_t b{};

@@ -22,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Stands in for the game's event filter.
-int test_filter(const SDL_Event*) { return 1; }
+int test_filter(const SDL_Event*) {
+    return 1;
+}
 
 // A font strip file with glyphs "!" (3 columns) and the double quote (4 columns).
 void write_strip(const fs::path& file) {

@@ -24,7 +24,9 @@ std::string lesen(const fs::path& p) {
 
 // The samples of a sound file: what follows its 44-byte header (the generator writes plain
 // PCM WAV files).
-std::string samples(const fs::path& wav) { return lesen(wav).substr(44); }
+std::string samples(const fs::path& wav) {
+    return lesen(wav).substr(44);
+}
 
 // Writes bytes over a sound file's own at an offset of its 44-byte header.
 void ueberschreiben(const fs::path& wav, std::streamoff at, const std::string& bytes) {
@@ -119,7 +121,9 @@ TEST_F(Sound, EveryFaultLeavesTheGameSilentWithOneLine) {
          },
          "/sfx/win.wav: not a sound"},
         {"samples cut short of their length",
-         [](const fs::path& sfx) { ueberschreiben(sfx / "draw.wav", 40, std::string("\xf0\xff\xff\xff", 4)); },
+         [](const fs::path& sfx) {
+             ueberschreiben(sfx / "draw.wav", 40, std::string("\xf0\xff\xff\xff", 4));
+         },
          "/sfx/draw.wav: not a sound"},
     };
     for (const fall& f : faelle) {

@@ -19,10 +19,13 @@ std::string le32(uint32_t v) {
 }
 
 std::string chunk(const std::string& id, const std::string& body) {
-    return id + le32(static_cast<uint32_t>(body.size())) + body + std::string(body.size() % 2, '\0');
+    return id + le32(static_cast<uint32_t>(body.size())) + body +
+           std::string(body.size() % 2, '\0');
 }
 
-std::string le16(unsigned v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string le16(unsigned v) {
+    return {static_cast<char>(v), static_cast<char>(v >> 8)};
+}
 
 // A format chunk's fields; by default the game's own: PCM, mono, 22050 samples of 16 bits a
 // second.
@@ -63,8 +66,7 @@ TEST(WaveLength, ReadFromTheHeader) {
     } cases[] = {
         {"one second", riff(fmt() + data_chunk), 1000},
         {"after a chunk of odd length", riff(fmt() + chunk("LIST", "abc") + data_chunk), 1000},
-        {"cut short: what the file holds",
-         riff(fmt() + data_chunk).substr(0, 44 + 22050), 500},
+        {"cut short: what the file holds", riff(fmt() + data_chunk).substr(0, 44 + 22050), 500},
         {"no samples", riff(fmt() + chunk("data", "")), 0},
         {"text", "not a sound at all\n", -1},
         {"empty", "", -1},
@@ -130,8 +132,8 @@ TEST(WaveLength, TheHeaderSaysWhetherTheSamplesAreAllThere) {
     };
     for (const auto& c : cases) {
         wave_header_t h;
-        ASSERT_TRUE(wave_header(reinterpret_cast<const unsigned char*>(c.bytes.data()),
-                                c.bytes.size(), &h))
+        ASSERT_TRUE(
+            wave_header(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), &h))
             << c.what;
         EXPECT_EQ(h.whole, c.whole) << c.what;
         EXPECT_EQ(h.data_bytes, c.data_bytes) << c.what;
@@ -145,7 +147,8 @@ TEST(WaveLength, TheHeaderSaysWhetherTheSamplesAreAllThere) {
 TEST(WaveLength, TheGamesSounds) {
     for (const auto& e : std::filesystem::directory_iterator(GLIMMERWICK_SOURCE_DIR "/sfx")) {
         std::ifstream in(e.path(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
         EXPECT_EQ(ms_of(bytes), static_cast<long>((bytes.size() - 44) * 1000 / 44100)) << e.path();
     }
 }

@@ -2,9 +2,9 @@
 #include "engine/notation/fen.h"
 
 #include "engine/board.h"
-#include "engine/text_buffer.h"
 #include "engine/notation/letters.h"
 #include "engine/notation/quote.h"
+#include "engine/text_buffer.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ void fen_zeile(const brett_t* brett_p, farbname_t seite, fen_text_t* text, int z
 std::string fen_lesen(std::string_view text, fen_stellung_t* stellung, bool koenige_frei) {
     fen_stellung_t st;
     std::string_view rest = text;
-    if (std::string fehler = platzierung_lesen(feld_lesen(&rest), &st.brett, koenige_frei); !fehler.empty()) {
+    if (std::string fehler = platzierung_lesen(feld_lesen(&rest), &st.brett, koenige_frei);
+        !fehler.empty()) {
         return fehler;
     }
     if (const std::string_view seite = feld_lesen(&rest); !seite.empty()) {

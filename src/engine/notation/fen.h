@@ -23,10 +23,10 @@ void fen_zeile(const brett_t* brett_p, farbname_t seite, fen_text_t* text, int z
 // What a FEN line read gave.
 struct fen_stellung_t {
     brett_t brett{};
-    farbname_t seite = weiss;     // the side to move: white unless the line names it
-    bool seite_gegeben = false;   // whether the line names it
-    std::string rochade = "-";    // the castling field as written, "-" when absent
-    int zugnummer = 1;            // the sixth field, 1 when absent
+    farbname_t seite = weiss;    // the side to move: white unless the line names it
+    bool seite_gegeben = false;  // whether the line names it
+    std::string rochade = "-";   // the castling field as written, "-" when absent
+    int zugnummer = 1;           // the sixth field, 1 when absent
 };
 
 // Reads "PLACEMENT" or a whole FEN line, six fields at most. A side has at most 16 pieces

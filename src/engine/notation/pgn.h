@@ -66,7 +66,7 @@ constexpr int pgn_zuege_max = history_laenge - 1;
 struct pgn_quelle_t {
     std::string_view text;  // in memory: all of it; from a file: the piece at hand
     std::function<long(char* puffer, size_t n)> nachlesen;  // a file's reader, or empty
-    std::string puffer;     // the piece read last from the file
+    std::string puffer;                                     // the piece read last from the file
 };
 
 // Called with each game read, numbered from 1; false stops the reading there.

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/notation/pgn.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include "engine/board.h"
 #include "engine/movegen.h"
 #include "engine/notation/fen.h"
+#include "engine/notation/pgn.h"
 #include "engine/notation/quote.h"
 #include "engine/notation/san.h"
 
@@ -17,11 +16,13 @@ namespace {
 
 // The tags PGN defines: the seven of every game, then those of its supplement.
 constexpr std::string_view bekannte_tags[] = {
-    "Event", "Site", "Date", "Round", "White", "Black", "Result", "Variant", "SetUp", "FEN",
-    "WhiteTitle", "BlackTitle", "WhiteElo", "BlackElo", "WhiteUSCF", "BlackUSCF", "WhiteNA",
-    "BlackNA", "WhiteType", "BlackType", "EventDate", "EventSponsor", "Section", "Stage",
-    "Board", "Opening", "Variation", "SubVariation", "ECO", "NIC", "Time", "UTCTime",
-    "UTCDate", "TimeControl", "Termination", "Annotator", "Mode", "PlyCount"};
+    "Event",     "Site",      "Date",      "Round",        "White",       "Black",
+    "Result",    "Variant",   "SetUp",     "FEN",          "WhiteTitle",  "BlackTitle",
+    "WhiteElo",  "BlackElo",  "WhiteUSCF", "BlackUSCF",    "WhiteNA",     "BlackNA",
+    "WhiteType", "BlackType", "EventDate", "EventSponsor", "Section",     "Stage",
+    "Board",     "Opening",   "Variation", "SubVariation", "ECO",         "NIC",
+    "Time",      "UTCTime",   "UTCDate",   "TimeControl",  "Termination", "Annotator",
+    "Mode",      "PlyCount"};
 
 constexpr std::string_view ergebnisse[] = {"1-0", "0-1", "1/2-1/2", "*"};
 
@@ -49,8 +50,8 @@ struct leser_t {
     pgn_quelle_t* q = nullptr;
     size_t i = 0;
     int zeile = 1;
-    char vorher = '\n';           // the byte before the present one
-    int gepruefte_zeilen = 1;    // the line the next piece to look over starts in
+    char vorher = '\n';        // the byte before the present one
+    int gepruefte_zeilen = 1;  // the line the next piece to look over starts in
     std::string fehler;
 
     // Looks a piece over; false (with the fault) at a byte no text holds.
@@ -156,7 +157,8 @@ struct leser_t {
             if (!anfuegen(&t, c)) return t;
         }
         if (c != '"') {
-            if (fehler.empty()) fehler = "line " + std::to_string(t.zeile) + ": a text that never ends";
+            if (fehler.empty())
+                fehler = "line " + std::to_string(t.zeile) + ": a text that never ends";
             t.art = art_t::ende;
             return t;
         }
@@ -233,9 +235,7 @@ struct spiel_leser_t {
         return spiel() + ", move " + std::to_string(pgn_naechste_nummer(sp)) +
                (am_zug() == weiss ? ". " : "... ") + san;
     }
-    farbname_t am_zug() const {
-        return sp.zuege.size() % 2 == 0 ? sp.am_zug : -sp.am_zug;
-    }
+    farbname_t am_zug() const { return sp.zuege.size() % 2 == 0 ? sp.am_zug : -sp.am_zug; }
     void lies() { t = l->naechstes(); }
     std::string unerwartet() const {
         if (!l->fehler.empty()) return l->fehler;

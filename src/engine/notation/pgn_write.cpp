@@ -54,8 +54,9 @@ pgn_spiel_t pgn_spiel_neu(const brett_t& start, farbname_t seite, const std::str
                           const std::string& schwarz_name, const std::string& datum,
                           const std::string& ergebnis, int nummer) {
     pgn_spiel_t sp;
-    sp.tags = {{"Event", "Casual game"}, {"Site", "?"},          {"Date", datum},
-               {"Round", "-"},           {"White", weiss_name}, {"Black", schwarz_name},
+    sp.tags = {{"Event", "Casual game"}, {"Site", "?"},
+               {"Date", datum},          {"Round", "-"},
+               {"White", weiss_name},    {"Black", schwarz_name},
                {"Result", ergebnis},     {"Variant", std::string(pgn_variante)}};
     if (start != brett_start || seite != weiss || nummer != 1) {
         fen_text_t fen;

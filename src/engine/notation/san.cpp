@@ -7,8 +7,8 @@
 #include "engine/board.h"
 #include "engine/check.h"
 #include "engine/movegen.h"
-#include "engine/text_buffer.h"
 #include "engine/notation/letters.h"
+#include "engine/text_buffer.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ bool ist_umwandlung(const zug_t& z, const brett_t& b) {
 
 // Which of the origin's file and rank a move needs so that no other piece of the same kind
 // and colour that reaches the same target could be meant.
-void unterscheidung(const zug_t& z, farbname_t farbe, const brett_t& b, bool* linie,
-                    bool* reihe) {
+void unterscheidung(const zug_t& z, farbname_t farbe, const brett_t& b, bool* linie, bool* reihe) {
     const int code = b[feld(z.von_x, z.von_y)];
     zugliste_t zuege;
     const int n = zuege_erzeugen(&b, farbe, &zuege);
@@ -64,11 +63,16 @@ int art_von(char c) {
     return 0;
 }
 
-bool ist_linie(char c) { return c >= 'a' && c <= 'h'; }
-bool ist_rang(char c) { return c >= '1' && c <= '8'; }
+bool ist_linie(char c) {
+    return c >= 'a' && c <= 'h';
+}
+bool ist_rang(char c) {
+    return c >= '1' && c <= '8';
+}
 
 bool teile_lesen(std::string_view s, san_teile* t) {
-    while (!s.empty() && (s.back() == '+' || s.back() == '#' || s.back() == '!' || s.back() == '?')) {
+    while (!s.empty() &&
+           (s.back() == '+' || s.back() == '#' || s.back() == '!' || s.back() == '?')) {
         s.remove_suffix(1);
     }
     if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
@@ -144,8 +148,7 @@ void san_schreiben(const zug_t* zug, farbname_t seite, const brett_t* brett_p, s
     if (r == 1) s.zeichen('+');
 }
 
-san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p,
-                      zug_t* zug) {
+san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p, zug_t* zug) {
     san_teile t;
     if (!teile_lesen(text, &t)) return san_lesen_t::unlesbar;
     const brett_t& b = *brett_p;

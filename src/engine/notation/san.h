@@ -29,5 +29,4 @@ enum class san_lesen_t {
 
 // Reads a SAN of a move of seite on the position. The marks "+", "#", "!" and "?" at the end
 // are not checked; castling may be written with zeros; more origin than needed is accepted.
-san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p,
-                      zug_t* zug);
+san_lesen_t san_lesen(std::string_view text, farbname_t seite, const brett_t* brett_p, zug_t* zug);

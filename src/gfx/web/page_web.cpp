@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gfx/web/page.h"
-
 #include <SDL.h>
 #include <emscripten.h>
+
+#include "gfx/web/page.h"
 
 // The page's own script (web/page.js) sizes the canvas; a page without it ignores this.
 EM_JS(void, tell_page_scale, (int scale), {
     if (Module["setScale"]) Module["setScale"](scale);
 });
 
-void page_scale(int scale) { tell_page_scale(scale > 1 ? scale : 0); }
+void page_scale(int scale) {
+    tell_page_scale(scale > 1 ? scale : 0);
+}
 
 // Copies an area of SDL's canvas, which every blit reaches at once, to the canvas that the
 // page shows: the player sees what an update shows, as in a window, not the drawing

@@ -42,7 +42,9 @@ void pump_events() {
     run_due_timers();
 }
 
-void deliver_event(SDL_Event* event) { filter_web_event(event); }
+void deliver_event(SDL_Event* event) {
+    filter_web_event(event);
+}
 
 void pump_timers() {
     breathe(search_breath_ms);

@@ -11,9 +11,6 @@
 
 #include "base/regular_file.h"
 #include "common/bench_positions.h"
-#include "engine/notation/fen.h"
-#include "engine/notation/pgn.h"
-#include "engine/notation/quote.h"
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/check.h"
@@ -21,9 +18,12 @@
 #include "engine/eval.h"
 #include "engine/message.h"
 #include "engine/movegen.h"
+#include "engine/notation/fen.h"
 #include "engine/notation/move_text.h"
-#include "engine/perft.h"
+#include "engine/notation/pgn.h"
+#include "engine/notation/quote.h"
 #include "engine/notation/san.h"
+#include "engine/perft.h"
 #include "engine/search.h"
 #include "options.h"
 
@@ -235,7 +235,8 @@ int befehl_replay(const optionen_t& o) {
         fehler = "there is no game " + std::to_string(o.spiel) + ", only " + std::to_string(anzahl);
     }
     if (fehler.empty()) {
-        if (lseek(fd, 0, SEEK_SET) != 0) fehler = std::string("cannot read again: ") + std::strerror(errno);
+        if (lseek(fd, 0, SEEK_SET) != 0)
+            fehler = std::string("cannot read again: ") + std::strerror(errno);
     }
     if (fehler.empty()) {
         quelle = pgn_quelle_t{};

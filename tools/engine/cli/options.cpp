@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/board.h"
 #include "engine/notation/fen.h"
 #include "engine/notation/quote.h"
-#include "engine/board.h"
 
 const char* benutzung() {
     return "usage: glimmerwick-engine COMMAND [--fen PLACEMENT] [--side w|b] [options]\n"
@@ -17,7 +17,8 @@ const char* benutzung() {
            "\n"
            "commands:\n"
            "  moves                 every generated move in search order, with its static score\n"
-           "  perft --depth D       leaves of the move tree D plies deep (0..7); --divide per move\n"
+           "  perft --depth D       leaves of the move tree D plies deep (0..7); --divide per "
+           "move\n"
            "  check                 can the side given have its king blown up by one capture?\n"
            "  eval                  the evaluation's totals: white black\n"
            "  search --depth D      the computer's move for the side to move (D 0..7)\n"
@@ -96,8 +97,8 @@ std::string optionen_lesen(int argc, char** argv, optionen_t* o) {
         } else if (!a.empty() && a[0] == '-') {
             return "unknown option: " + zitiert(a);
         } else if (o->befehl.empty()) {
-            static constexpr std::string_view befehle[] = {"moves", "perft", "check", "eval",
-                                                          "search", "hint", "bench", "replay"};
+            static constexpr std::string_view befehle[] = {"moves",  "perft", "check", "eval",
+                                                           "search", "hint",  "bench", "replay"};
             bool bekannt = false;
             for (auto b : befehle) bekannt = bekannt || a == b;
             if (!bekannt) return "unknown command: " + zitiert(a);

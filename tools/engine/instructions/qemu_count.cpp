@@ -55,8 +55,9 @@ void am_ende(qemu_plugin_id_t, void*) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int qemu_plugin_install(
-    qemu_plugin_id_t id, const qemu_info_t*, int argc, char** argv) {
+extern "C" __attribute__((visibility("default"))) int qemu_plugin_install(qemu_plugin_id_t id,
+                                                                          const qemu_info_t*,
+                                                                          int argc, char** argv) {
     for (int i = 0; i < argc; i++) {
         if (std::strncmp(argv[i], "out=", 4) == 0 && std::strlen(argv[i] + 4) < sizeof ausgabe) {
             std::strcpy(ausgabe, argv[i] + 4);

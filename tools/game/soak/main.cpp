@@ -11,11 +11,11 @@
 #include "engine/apply.h"
 #include "engine/board.h"
 #include "engine/computer.h"
-#include "game/game_end.h"
 #include "engine/movegen.h"
 #include "engine/notation/move_text.h"
-#include "game/record.h"
 #include "engine/search.h"
+#include "game/game_end.h"
+#include "game/record.h"
 
 namespace {
 
@@ -166,10 +166,11 @@ int main(int argc, char** argv) {
     const auto t0 = std::chrono::steady_clock::now();
     for (long nr = 0; nr < e.spiele; nr++) spielen(nr, e, &b);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("games %ld, moves %ld, longest %d, white %ld, black %ld, drawn %ld "
-                "(no move %ld, full record %ld), %.1f s\n",
-                b.spiele, b.zuege, b.laengstes, b.weiss_siegt, b.schwarz_siegt, b.remis,
-                b.ohne_zug, b.voll, s);
+    std::printf(
+        "games %ld, moves %ld, longest %d, white %ld, black %ld, drawn %ld "
+        "(no move %ld, full record %ld), %.1f s\n",
+        b.spiele, b.zuege, b.laengstes, b.weiss_siegt, b.schwarz_siegt, b.remis, b.ohne_zug, b.voll,
+        s);
     std::printf("%ld passed, %ld failed\n", b.spiele - b.fehlerhaft, b.fehlerhaft);
     return fehler_gesamt ? 1 : 0;
 }
