@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gfx/video.h"
-#include "gfx/window_icon.h"
-#include "gfx/x11_window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,8 @@
 
 #include "gfx/pump.h"
 #include "gfx/screen_fit.h"
+#include "gfx/window_icon.h"
+#include "gfx/x11_window.h"
 #ifdef __EMSCRIPTEN__
 #include "gfx/web/page.h"
 #endif
@@ -39,9 +39,9 @@ static SDL_Surface* scaled_screen() {
 
 // The video drivers SDL would choose from by itself, in its own order, less the ones that
 // draw ASCII art in the terminal (aalib, caca) or nothing at all (dummy).
-static const char* const display_drivers[] = {"x11",   "dga",      "nanox", "ipod", "qtopia",
-                                              "wscons", "fbcon",   "directfb", "ps2gs", "ps3",
-                                              "ggi",   "vgl",      "svgalib"};
+static const char* const display_drivers[] = {"x11",    "dga",   "nanox",    "ipod",  "qtopia",
+                                              "wscons", "fbcon", "directfb", "ps2gs", "ps3",
+                                              "ggi",    "vgl",   "svgalib"};
 
 namespace {
 
@@ -130,6 +130,25 @@ SDL_Surface* kept_screen() {
     return kept;
 }
 
+// Puts the kept picture on the new mode, taking it over: as the display itself when the
+// display is the screen's own size, else as the screen that the scale enlarges (in the
+// display's pixels); then shows all of it.
+void bild_einsetzen(SDL_Surface* kept, bool ungeteilt) {
+    if (ungeteilt) {
+        SDL_UpperBlit(kept, nullptr, Display, nullptr);
+        SDL_FreeSurface(kept);
+        Screen = Display;
+    } else if (kept->format->BytesPerPixel != Display->format->BytesPerPixel) {
+        Screen = SDL_ConvertSurface(kept, Display->format, SDL_SWSURFACE);
+        SDL_FreeSurface(kept);
+        if (Screen == nullptr) ComplainAndExit();
+    } else {
+        Screen = kept;
+    }
+    SDL_Rect all{0, 0, screen_width, screen_height};
+    UpdateScreenRects(1, &all);
+}
+
 }  // namespace
 
 void init_SDL(int fullscreen) {
@@ -165,9 +184,11 @@ void init_SDL(int fullscreen) {
     if (Screen == nullptr) ComplainAndExit();
 
     BackBuffer = surface_like(Screen, Screen->flags);
-    if (BackBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
+    if (BackBuffer == nullptr)
+        fprintf(stderr, "ERROR: Couldn't create BackBuffer: %s\n", SDL_GetError());
     FadeBuffer = surface_like(Screen, Screen->flags);
-    if (FadeBuffer == nullptr) fprintf(stderr, "ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
+    if (FadeBuffer == nullptr)
+        fprintf(stderr, "ERROR: Couldn't create FadeBuffer: %s\n", SDL_GetError());
 }
 
 void SwitchFullScreen() {
@@ -186,19 +207,7 @@ void SwitchFullScreen() {
     }
     Display = d;
     display_scale = scale;
-    if (scale == 1) {
-        SDL_UpperBlit(kept, nullptr, Display, nullptr);
-        SDL_FreeSurface(kept);
-        Screen = Display;
-    } else if (kept->format->BytesPerPixel != Display->format->BytesPerPixel) {
-        Screen = SDL_ConvertSurface(kept, Display->format, SDL_SWSURFACE);
-        SDL_FreeSurface(kept);
-        if (Screen == nullptr) ComplainAndExit();
-    } else {
-        Screen = kept;
-    }
-    SDL_Rect all{0, 0, screen_width, screen_height};
-    UpdateScreenRects(1, &all);
+    bild_einsetzen(kept, scale == 1);
 }
 
 int window_scale() {
@@ -225,19 +234,7 @@ void ResizeWindow(int w, int h) {
     display_scale = fitting_scale(w, h);
     display_x = (w - screen_width * display_scale) / 2;
     display_y = (h - screen_height * display_scale) / 2;
-    if (w == screen_width && h == screen_height) {
-        SDL_UpperBlit(kept, nullptr, Display, nullptr);
-        SDL_FreeSurface(kept);
-        Screen = Display;
-    } else if (kept->format->BytesPerPixel != Display->format->BytesPerPixel) {
-        Screen = SDL_ConvertSurface(kept, Display->format, SDL_SWSURFACE);
-        SDL_FreeSurface(kept);
-        if (Screen == nullptr) ComplainAndExit();
-    } else {
-        Screen = kept;
-    }
-    SDL_Rect all{0, 0, screen_width, screen_height};
-    UpdateScreenRects(1, &all);
+    bild_einsetzen(kept, w == screen_width && h == screen_height);
 }
 
 void ComplainAndExit() {

@@ -697,15 +697,20 @@ def pgn_size_limit(g, shots):
     close_and_expect_zero(g)
 
 
-def closed_stdout(g, shots):
-    """A standard output whose reader is gone: the game is saved, the record alone is lost
-    with one line, and the game goes on."""
+def win_and_save(g):
+    """Plays the white game to its end at difficulty 2 and waits until it is saved (--pgn)."""
     set_difficulty(g, 2)
     g.press_row(START)
     for m in WHITE_MOVES:
         g.play(m)
     check(until(lambda: os.path.exists(g.pgn) and saved_white_game(g.pgn) == WHITE_PGN, 30),
           "the game was not saved:\n" + g.output())
+
+
+def closed_stdout(g, shots):
+    """A standard output whose reader is gone: the game is saved, the record alone is lost
+    with one line, and the game goes on."""
+    win_and_save(g)
     said = "glimmerwick: cannot print the game's record: Broken pipe\n"
     check(until(lambda: printed(g) == said, 5), "standard error differs:\n" + g.output())
     g.press_row(RESTART)
@@ -717,12 +722,7 @@ def closed_stdout(g, shots):
 def full_stdout(g, shots):
     """A standard output into a pipe that is full and never read: the game is saved, the
     record alone is given up with one line, and the keys and SIGTERM work as ever."""
-    set_difficulty(g, 2)
-    g.press_row(START)
-    for m in WHITE_MOVES:
-        g.play(m)
-    check(until(lambda: os.path.exists(g.pgn) and saved_white_game(g.pgn) == WHITE_PGN, 30),
-          "the game was not saved:\n" + g.output())
+    win_and_save(g)
     said = "glimmerwick: cannot print the game's record: standard output is full\n"
     check(until(lambda: printed(g) == said, 5), "standard error differs:\n" + g.output())
     menu_before = g.wait_stable()

@@ -22,6 +22,16 @@
 
 namespace {
 
+// Sets the stack limit to groesse, the limit before in *vorher; false where the hard limit is
+// lower.
+bool stapel_grenze(rlim_t groesse, rlimit* vorher) {
+    if (getrlimit(RLIMIT_STACK, vorher) != 0) return false;
+    if (vorher->rlim_max != RLIM_INFINITY && vorher->rlim_max < groesse) return false;
+    rlimit neu = *vorher;
+    neu.rlim_cur = groesse;
+    return setrlimit(RLIMIT_STACK, &neu) == 0;
+}
+
 // The stack size of a thread started now, with the stack limit raised to a gigabyte.
 size_t stack_of_a_new_thread() {
     size_t size = 0;
@@ -38,12 +48,7 @@ size_t stack_of_a_new_thread() {
 // limit, as the game does after raising it.
 TEST(ThreadStack, StaysSmallWhenTheLimitIsRaised) {
     rlimit grenze{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
-    const rlim_t gross = rlim_t{1} << 30;
-    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_max < gross) GTEST_SKIP() << "hard limit too low";
-    rlimit erhoeht = grenze;
-    erhoeht.rlim_cur = gross;
-    ASSERT_EQ(setrlimit(RLIMIT_STACK, &erhoeht), 0);
+    if (!stapel_grenze(rlim_t{1} << 30, &grenze)) GTEST_SKIP() << "hard limit too low";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -75,18 +80,13 @@ TEST(GameStack, AGigabyteForTheNestedGamesWithoutAStartAgain) {
     char name[] = "glimmerwick";
     char* argv[] = {name, nullptr};
     rlimit grenze{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
-    const rlim_t acht = rlim_t{8} << 20;
-    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_max < acht) GTEST_SKIP() << "hard limit too low";
-    rlimit klein = grenze;
-    klein.rlim_cur = acht;
-    ASSERT_EQ(setrlimit(RLIMIT_STACK, &klein), 0);
+    if (!stapel_grenze(rlim_t{8} << 20, &grenze)) GTEST_SKIP() << "hard limit too low";
     auf_grossem_stapel(spiel_probe, argv);
     EXPECT_EQ(argv_im_spiel, argv);
     EXPECT_FALSE(pthread_equal(faden_im_spiel, pthread_self()));
     // A 32-bit process may have room for half of it only.
-    EXPECT_GT(rest_im_spiel, static_cast<long>((sizeof(void*) < 8 ? 1l << 29 : 1l << 30) -
-                                               (1l << 20)));
+    EXPECT_GT(rest_im_spiel,
+              static_cast<long>((sizeof(void*) < 8 ? 1l << 29 : 1l << 30) - (1l << 20)));
     if (grenze.rlim_max == RLIM_INFINITY) {
         rlimit offen = grenze;
         offen.rlim_cur = RLIM_INFINITY;
@@ -121,13 +121,9 @@ TEST(MainStack, AFurtherGameIsRefusedWhenTheStackIsNearlyGone) {
     // and then (a fault in its shadow memory); the test has a single thread to check anyway.
     GTEST_SKIP() << "not under the thread checker";
 #endif
-    rlimit grenze{};
-    ASSERT_EQ(getrlimit(RLIMIT_STACK, &grenze), 0);
     const rlim_t acht = rlim_t{8} << 20;
-    if (grenze.rlim_max != RLIM_INFINITY && grenze.rlim_max < acht) GTEST_SKIP() << "hard limit too low";
-    rlimit klein = grenze;
-    klein.rlim_cur = acht;
-    ASSERT_EQ(setrlimit(RLIMIT_STACK, &klein), 0);
+    rlimit grenze{};
+    if (!stapel_grenze(acht, &grenze)) GTEST_SKIP() << "hard limit too low";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -136,7 +132,8 @@ TEST(MainStack, AFurtherGameIsRefusedWhenTheStackIsNearlyGone) {
             if (anfang < (6l << 20) || anfang > static_cast<long>(acht)) std::exit(3);
             const int tiefe = bis_kein_raum(0);
             // Every frame but the last few fitted: the stack was used to within the reserve.
-            std::exit(static_cast<long>(tiefe) * 16384 > anfang - stapel_reserve - (1l << 20) ? 0 : 4);
+            std::exit(static_cast<long>(tiefe) * 16384 > anfang - stapel_reserve - (1l << 20) ? 0
+                                                                                              : 4);
         },
         testing::ExitedWithCode(0),
         "^glimmerwick: no room left on the stack for another game inside this one; exit and "
