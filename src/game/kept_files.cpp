@@ -23,9 +23,11 @@ namespace {
 #ifdef __EMSCRIPTEN__
 // The browser's page keeps the files in its storage, which it writes when told that they
 // changed: at once, so that a page closed a moment later has lost nothing.
+// clang-format off
 EM_JS(void, geaendert, (), {
     if (Module["filesChanged"]) Module["filesChanged"]();
 });
+// clang-format on
 #else
 void geaendert() {}
 #endif

@@ -13,68 +13,74 @@
 #include "sound/wave_length.h"
 
 // The context, the decoded sounds and those playing live on the page's module.
+// clang-format off
 EM_JS(int, audio_open, (), {
     var Context = self.AudioContext || self.webkitAudioContext;
     if (!Context) return 0;
-    var audio = {
-        context : new Context(),
-        sounds : [],
-        playing : new Set(),
-        broken : false,
-        woken : false,
-        presses : [ "pointerdown", "mousedown", "keydown", "touchstart" ]
-    };
+    var audio = {context: new Context(), sounds: [], playing: new Set(), broken: false,
+                 woken: false, presses: ["pointerdown", "mousedown", "keydown", "touchstart"]};
     audio.wake = function() {
         audio.woken = true;
-        if (audio.context.state == = "suspended") audio.context.resume();
+        if (audio.context.state === "suspended") audio.context.resume();
     };
-    audio.presses.forEach(function(type) { document.addEventListener(type, audio.wake, true); });
+    audio.presses.forEach(function(type) {
+        document.addEventListener(type, audio.wake, true);
+    });
     Module["glimmerwickAudio"] = audio;
     return 1;
 });
+// clang-format on
 
 // The bytes are copied into a buffer of the page's own: the game's memory may be shared
 // with its workers, which the decoder does not take.
+// clang-format off
 EM_JS(void, audio_load, (int slot, const unsigned char* bytes, int n), {
     var audio = Module["glimmerwickAudio"];
     var copy = HEAPU8.slice(bytes, bytes + n);
-    audio.context.decodeAudioData(
-        copy.buffer, function(decoded) { audio.sounds[slot] = decoded; },
-        function() {
-            // One sound the browser cannot play silences them all, as on the desktop.
-            if (!audio.broken) err("No sound: the browser cannot decode sound " + slot);
-            audio.broken = true;
-        });
+    audio.context.decodeAudioData(copy.buffer, function(decoded) {
+        audio.sounds[slot] = decoded;
+    }, function() {
+        // One sound the browser cannot play silences them all, as on the desktop.
+        if (!audio.broken) err("No sound: the browser cannot decode sound " + slot);
+        audio.broken = true;
+    });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, audio_play, (int slot), {
     var audio = Module["glimmerwickAudio"];
     if (!audio || audio.broken || !audio.sounds[slot]) return;
-    if (!audio.woken&& audio.context.state != = "running") return;
+    if (!audio.woken && audio.context.state !== "running") return;
     var source = audio.context.createBufferSource();
     source.buffer = audio.sounds[slot];
     source.connect(audio.context.destination);
-    source.onended = function() {
-        audio.playing.delete(source);
-    };
+    source.onended = function() { audio.playing.delete(source); };
     audio.playing.add(source);
     source.start();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, audio_halt, (), {
     var audio = Module["glimmerwickAudio"];
     if (!audio) return;
     audio.playing.forEach(function(source) { source.stop(); });
     audio.playing.clear();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, audio_close, (), {
     var audio = Module["glimmerwickAudio"];
     if (!audio) return;
-    audio.presses.forEach(function(type) { document.removeEventListener(type, audio.wake, true); });
+    audio.presses.forEach(function(type) {
+        document.removeEventListener(type, audio.wake, true);
+    });
     audio.context.close();
     delete Module["glimmerwickAudio"];
 });
+// clang-format on
 
 bool device_open(const char** why) {
     if (audio_open()) return true;

@@ -106,15 +106,17 @@ namespace {
 // SDL 1.2 has them when its filter sees an event (the browser's SDL_PumpEvents would bring
 // them up to the last event at once). A held key's repeats are left out: SDL 1.2 repeats
 // keys only when asked to. 0 when there is none.
-EM_JS(int, next_page_event, (SDL_Event * event), {
+// clang-format off
+EM_JS(int, next_page_event, (SDL_Event* event), {
     while (SDL.events.length > 0) {
         var e = SDL.events.shift();
         if (typeof e != "number" && e.type == "keydown" && e.repeat) continue;
         if (typeof e != "number") SDL.handleEvent(e);
-        if (SDL.makeCEvent(e, event) != = false) return 1;
+        if (SDL.makeCEvent(e, event) !== false) return 1;
     }
     return 0;
 });
+// clang-format on
 
 }  // namespace
 
