@@ -4,6 +4,7 @@ and --flip's turned board, each against the same game played without the switch.
 
 usage: board_aids.py NAME GAME WM_CLOSE [SHOT_DIR]"""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -54,15 +55,26 @@ def mean(shot, bx):
     return tuple(sum(p[i] for p in pixels) / len(pixels) for i in range(3))
 
 
-def assist_pointer(game, closer, shots):
-    """The marks with the pointer: every square that differs from the same game without
-    --assist is one the rules say is marked, and each of those squares does differ."""
+@contextlib.contextmanager
+def plain_and_aided(game, closer):
+    """The same game without and with --assist, side by side: the pointer off the board and
+    the difficulty 2; both closed after, each with status 0."""
     with Game(game, closer, ["--windowed"]) as plain, \
             Game(game, closer, ["--windowed", "--assist"]) as aid:
         games = (plain, aid)
         for g in games:
             g.move_pointer(10, 230)
             set_difficulty(g, 2)
+        yield games
+        for g in games:
+            g.request_close()
+            check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
+def assist_pointer(game, closer, shots):
+    """The marks with the pointer: every square that differs from the same game without
+    --assist is one the rules say is marked, and each of those squares does differ."""
+    with plain_and_aided(game, closer) as games:
         a = both(games, lambda g: g.press_row(START))
         check(same(a[0], a[1]), "a game's first screen differs with --assist")
         # e2-e4, h7-h5: the last move's squares; the king's one target (a dot) on e2.
@@ -80,39 +92,25 @@ def assist_pointer(game, closer, shots):
         # Off the capture again: the marks of the queen alone.
         a = both(games, lambda g: g.move_pointer(*centre("a5")))
         check(differing(*a) == {"h7", "h5", "e2", "f3", "g4"}, f"off h5: {sorted(differing(*a))}")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 def assist_after_hint(game, closer, shots):
     """A hint moves the selection with the pointer off, so without the marks; they come back
     as soon as the pointer moves over the board."""
-    with Game(game, closer, ["--windowed"]) as plain, \
-            Game(game, closer, ["--windowed", "--assist"]) as aid:
-        games = (plain, aid)
+    with plain_and_aided(game, closer) as games:
         for g in games:
-            g.move_pointer(10, 230)
-            set_difficulty(g, 2)
             g.press_row(START)
             g.play("e2e4")
         a = both(games, lambda g: g.press_row(HINT))
         check(differing(*a) == set(), f"marks during the hint: {sorted(differing(*a))}")
         a = both(games, lambda g: g.move_pointer(*centre("a5")))
         check({"h7", "h5"} <= differing(*a), f"after the hint: {sorted(differing(*a))}")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 def assist_keys(game, closer, shots):
     """The key cursor on a capture target shows its explosion as the pointer does."""
-    with Game(game, closer, ["--windowed"]) as plain, \
-            Game(game, closer, ["--windowed", "--assist"]) as aid:
-        games = (plain, aid)
+    with plain_and_aided(game, closer) as games:
         for g in games:
-            g.move_pointer(10, 230)
-            set_difficulty(g, 2)
             g.press_row(START)
         both(games, lambda g: g.play("e2e4"))
         # The cursor shows on the king, goes to the queen, selects it, and goes to h5.
@@ -124,9 +122,6 @@ def assist_keys(game, closer, shots):
         a = both(games, lambda g: g.keys("Return"))
         want = {"h8", "g1", "h1", "g2", "h2", "g3", "h3", "d1", "e2"}
         check(differing(*a) == want, f"after Qxh5 Rxh2: {sorted(differing(*a))}")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 def assist_own_king(game, closer, shots):
