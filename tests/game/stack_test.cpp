@@ -87,10 +87,12 @@ TEST(GameStack, AGigabyteForTheNestedGamesWithoutAStartAgain) {
     // A 32-bit process may have room for half of it only.
     EXPECT_GT(rest_im_spiel,
               static_cast<long>((sizeof(void*) < 8 ? 1l << 29 : 1l << 30) - (1l << 20)));
-    if (grenze.rlim_max == RLIM_INFINITY) {
-        rlimit offen = grenze;
-        offen.rlim_cur = RLIM_INFINITY;
-        ASSERT_EQ(setrlimit(RLIMIT_STACK, &offen), 0);
+    rlimit offen = grenze;
+    offen.rlim_cur = RLIM_INFINITY;
+    // qemu's user mode takes a stack limit without applying it, and says the old one after.
+    rlimit gesetzt{};
+    if (grenze.rlim_max == RLIM_INFINITY && setrlimit(RLIMIT_STACK, &offen) == 0 &&
+        getrlimit(RLIMIT_STACK, &gesetzt) == 0 && gesetzt.rlim_cur == RLIM_INFINITY) {
         argv_im_spiel = nullptr;
         auf_grossem_stapel(spiel_probe, argv);
         EXPECT_EQ(argv_im_spiel, argv);
