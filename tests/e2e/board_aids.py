@@ -214,15 +214,28 @@ def mirrored(a, b, what):
     check(same(a, b, (215, 0, 320, 240)), f"{what}: the panel differs")
 
 
-def flip_pointer(game, closer, shots):
-    """Black seen from black's side: the menu and a game played by the pointer on the turned
-    board show every square where the unturned game has it mirrored."""
+@contextlib.contextmanager
+def turned_and_plain(game, closer):
+    """The same game with --flip and without, side by side on a board of flat squares (so
+    that mirrored squares compare exactly), the pointer off the board; both closed after,
+    each with status 0."""
     with tempfile.TemporaryDirectory() as folder, \
             Game(game, closer, ["--windowed", "--data", flat_board(folder)]) as plain, \
             Game(game, closer, ["--windowed", "--flip", "--data", folder]) as turned:
         games = (turned, plain)
         for g in games:
             g.move_pointer(10, 230)
+        yield games
+        for g in games:
+            g.request_close()
+            check(g.wait_exit() == 0, "the game did not end with status 0")
+
+
+def flip_pointer(game, closer, shots):
+    """Black seen from black's side: the menu and a game played by the pointer on the turned
+    board show every square where the unturned game has it mirrored."""
+    with turned_and_plain(game, closer) as games:
+        turned, plain = games
         a = both(games, lambda g: press_off(g, COLOR))
         mirrored(*a, "the menu with black")
         if shots:
@@ -237,9 +250,6 @@ def flip_pointer(game, closer, shots):
             mirrored(*a, f"after {move}")
         if shots:
             a[0].save(f"{shots}/flip-game.png")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 def turn_keys(keys):
@@ -250,12 +260,9 @@ def flip_keys(game, closer, shots):
     """The arrows move the key cursor on the screen: on the turned board the other way on
     the board. Moves played so stay mirrored; right of the screen's last column the cursor
     goes into the panel."""
-    with tempfile.TemporaryDirectory() as folder, \
-            Game(game, closer, ["--windowed", "--data", flat_board(folder)]) as plain, \
-            Game(game, closer, ["--windowed", "--flip", "--data", folder]) as turned:
-        games = (turned, plain)
+    with turned_and_plain(game, closer) as games:
+        turned, plain = games
         for g in games:
-            g.move_pointer(10, 230)
             g.press_row(COLOR)
             g.press_row(START)
         both(games, lambda g: None)
@@ -282,19 +289,12 @@ def flip_keys(game, closer, shots):
             b[1].save(f"{shots}/flip-keys-plain.png")
         check(not same(b[0], a[0], panel), "the cursor did not go into the panel")
         check(same(b[0], b[1], panel), "the cursor is not on the button beside the bottom row")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 def flip_change_color(game, closer, shots):
     """"change color" in a game as white turns the board: black's side from then on."""
-    with tempfile.TemporaryDirectory() as folder, \
-            Game(game, closer, ["--windowed", "--data", flat_board(folder)]) as plain, \
-            Game(game, closer, ["--windowed", "--flip", "--data", folder]) as turned:
-        games = (turned, plain)
-        for g in games:
-            g.move_pointer(10, 230)
+    with turned_and_plain(game, closer) as games:
+        turned, plain = games
         a = both(games, lambda g: press_off(g, START))
         check(same(*a), "white's board is turned")
         a = both(games, lambda g: press_off(g, CHANGE))  # the computer plays white's move
@@ -302,9 +302,6 @@ def flip_change_color(game, closer, shots):
             a[0].save(f"{shots}/flip-change-turned.png")
             a[1].save(f"{shots}/flip-change-plain.png")
         mirrored(*a, "after change color")
-        for g in games:
-            g.request_close()
-            check(g.wait_exit() == 0, "the game did not end with status 0")
 
 
 BOARD = (15, 15, 215, 215)
