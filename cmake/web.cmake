@@ -45,7 +45,7 @@ function(glimmerwick_web_programs)
   else()
     # The one-thread game's search worker: the engine alone, in a worker of its own.
     add_executable(glimmerwick-search ${CMAKE_SOURCE_DIR}/src/gui/search_worker.cpp)
-    target_link_libraries(glimmerwick-search PRIVATE glimmerwick_engine)
+    target_link_libraries(glimmerwick-search PRIVATE glimmerwick_engine glimmerwick_notation)
     target_link_options(glimmerwick-search PRIVATE -sBUILD_AS_WORKER=1
       "SHELL:-sEXPORTED_FUNCTIONS=['_suche_arbeit','_suche_bereit','_main']" -sTOTAL_STACK=16777216
       -sINITIAL_MEMORY=67108864)

@@ -449,7 +449,7 @@ int knoten(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int be
     for (int j = 0; j < platziert; j++) {
         if (weggeworfen(f)) return 0;
         const int i = index_liste[j];
-        if (ebene == 0 && j == 0) auswahl_zeigen(z.zug[i]);
+        if (ebene == 0 && j == 0 && f.hooks_erlaubt) auswahl_zeigen(z.zug[i]);
         const int s = z.punkte[i];
         if (s < koenig_verloren) continue;
         if (s > koenig_genommen && gerade) {
@@ -503,7 +503,7 @@ int knoten(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int be
             best = wert;
             linie_max = linie_kind;
             gesetzt = true;
-            if (ebene == 0) auswahl_zeigen(linie_max[0]);
+            if (ebene == 0 && f.hooks_erlaubt) auswahl_zeigen(linie_max[0]);
         }
         if (best >= beta) {
             f.stapel[ebene].widerlegung = z.zug[i];
@@ -557,13 +557,16 @@ int such_threads_wirksam() {
     return std::min(kerne_verfuegbar(), such_threads_max);
 }
 
-void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
-                const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
+namespace suche_intern {
+
+// bester_zug, with or without the hooks.
+void suchen(bool hooks, farbname_t farbe, int start_tiefe, int tiefe, const brett_t* brett_p,
+            zug_t* zugliste, int* gegenpunkte_max_p) {
     bitbrett_t bb;
     bitbrett_aus(brett_p, &bb);
     tabelle_neu();
     faden_t f;
-    f.hooks_erlaubt = true;
+    f.hooks_erlaubt = hooks;
     for (ebene_t& e : f.stapel) {
         e.widerlegung.von_x = -1;
         e.widerlegung_vorher.von_x = -1;
@@ -578,4 +581,16 @@ void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
     }
     bewertungen_anzahl += f.gezaehlt;
     *gegenpunkte_max_p = -wert;
+}
+
+}  // namespace suche_intern
+
+void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
+                const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
+    suchen(true, farbe, start_tiefe, tiefe, brett_p, zugliste, gegenpunkte_max_p);
+}
+
+void bester_zug_ohne_hooks(farbname_t farbe, int start_tiefe, int tiefe, int /*max_tmp*/,
+                           const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p) {
+    suchen(false, farbe, start_tiefe, tiefe, brett_p, zugliste, gegenpunkte_max_p);
 }

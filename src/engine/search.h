@@ -34,6 +34,11 @@ int vorsortieren(const int* punkte_liste, int* index_liste, int nr);
 void bester_zug(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp, const brett_t* brett_p,
                 zug_t* zugliste, int* gegenpunkte_max_p);
 
+// The same search, calling none of the hooks (hooks.h): it may run while another thread
+// installs them, and shows nothing.
+void bester_zug_ohne_hooks(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp,
+                           const brett_t* brett_p, zug_t* zugliste, int* gegenpunkte_max_p);
+
 // Inside the search: the nodes, which the threads (search_threads.h) search too.
 namespace suche_intern {
 
@@ -51,7 +56,7 @@ struct ebene_t {
 // whole life; the thread that calls bester_zug begins a new one with every search.
 struct faden_t {
     std::uint64_t gezaehlt = 0;  // evaluations made since its search began
-    bool hooks_erlaubt = false;  // only on the thread that called bester_zug
+    bool hooks_erlaubt = false;  // only on the thread that called bester_zug, if at all
     // While it searches a move of the root or of a split: the best value of the moves before
     // it, which can grow while the move is searched, and the level of the move's node.
     const std::atomic<int>* schranke_vorher = nullptr;

@@ -56,14 +56,16 @@ void auswahl_zeigen() {
 
 #ifdef __EMSCRIPTEN_PTHREADS__
 
-// One thread for every search, started at the first: a thread started for each would take
-// a stack of its own from the page's fixed memory each time.
+// One thread for every search, started with the game (a thread started for each search would
+// take a stack of its own from the page's fixed memory each time). It warms the search up
+// first; a search asked for meanwhile waits for it.
 std::mutex auftrag_m;
 std::condition_variable auftrag_da;
 bool auftrag = false;
 such_anfrage_t anfrage_jetzt;
 
 void suchfaden() {
+    suche_aufwaermen();
     for (;;) {
         std::unique_lock<std::mutex> l(auftrag_m);
         auftrag_da.wait(l, [] { return auftrag; });
@@ -80,11 +82,6 @@ void suche_starten(const such_anfrage_t& anfrage) {
     such_hooks_t auf_dem_faden;
     auf_dem_faden.auswahl_zeigen = auswahl_merken;
     such_hooks = auf_dem_faden;
-    static const bool gestartet = [] {
-        std::thread(suchfaden).detach();  // waits for the next search until the game ends
-        return true;
-    }();
-    (void)gestartet;
     {
         std::lock_guard<std::mutex> l(auftrag_m);
         anfrage_jetzt = anfrage;
@@ -141,7 +138,13 @@ void suche_abseits(farbname_t farbe, int start_tiefe, int tiefe, int max_tmp,
 }  // namespace
 
 void suche_abseits_einrichten() {
-#ifndef __EMSCRIPTEN_PTHREADS__
+#ifdef __EMSCRIPTEN_PTHREADS__
+    static const bool gestartet = [] {
+        std::thread(suchfaden).detach();  // waits for the next search until the game ends
+        return true;
+    }();
+    (void)gestartet;
+#else
     // Started at once, so that the first search need not wait for it to load.
     if (arbeiter < 0) {
         arbeiter = emscripten_create_worker("glimmerwick-search.js");

@@ -35,7 +35,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void suche_arbeit(char* daten, int groesse) {
 }
 
 // Called once when the page's game starts, so that the worker is ready by its first search.
-extern "C" EMSCRIPTEN_KEEPALIVE void suche_bereit(char* /*daten*/, int /*groesse*/) {}
+extern "C" EMSCRIPTEN_KEEPALIVE void suche_bereit(char* /*daten*/, int /*groesse*/) {
+    such_threads = 1;
+    suche_aufwaermen();
+}
 
 int main() {
     return 0;

@@ -25,17 +25,20 @@ struct ergebnis_t {
     linie_t linie;
     std::vector<std::pair<int, int>> auswahl;
     bool nur_hauptfaden;  // every hook ran on the calling thread
+    int laeuft_aufrufe;
 };
 
 std::vector<std::pair<int, int>> gezeigt;
 std::thread::id hauptfaden;
 bool fremder_faden = false;
+int laeuft_aufrufe = 0;
 
 void zeigen(int x, int y) {
     gezeigt.push_back({x, y});
     fremder_faden = fremder_faden || std::this_thread::get_id() != hauptfaden;
 }
 void laeuft() {
+    laeuft_aufrufe++;
     fremder_faden = fremder_faden || std::this_thread::get_id() != hauptfaden;
 }
 
@@ -47,6 +50,7 @@ ergebnis_t suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t
     gezeigt.clear();
     hauptfaden = std::this_thread::get_id();
     fremder_faden = false;
+    laeuft_aufrufe = 0;
     such_hooks = {};
     such_hooks.auswahl_zeigen = zeigen;
     such_hooks.suche_laeuft = laeuft;
@@ -62,7 +66,7 @@ ergebnis_t suchen(const brett_t& b, farbname_t seite, int tiefe, such_funktion_t
         if (zukunft_letzte[i].von_x == -1) break;
         linie[i] = zukunft_letzte[i];
     }
-    return {zug, punkte_int, linie, gezeigt, !fremder_faden};
+    return {zug, punkte_int, linie, gezeigt, !fremder_faden, laeuft_aufrufe};
 }
 
 void vergleichen(const brett_t& b, farbname_t seite, int tiefe, const std::string& name) {
@@ -132,6 +136,25 @@ TEST(SearchEquivalence, SelfPlayDepthFive) {
     const auto stellungen = selbstspiel(13, 3, 30);
     for (size_t i = 0; i < stellungen.size(); i++) {
         vergleichen(stellungen[i].first, stellungen[i].second, 5, "game " + std::to_string(i));
+    }
+}
+
+TEST(SearchEquivalence, WithoutHooksTheSameAnswersAndNothingShown) {
+    const auto stellungen = selbstspiel(11, 10, 40);
+    for (size_t i = 0; i < stellungen.size(); i++) {
+        const auto& [b, seite] = stellungen[i];
+        for (int threads : {1, 4}) {
+            const ergebnis_t mit = suchen(b, seite, 4, bester_zug, threads, 0);
+            const ergebnis_t ohne = suchen(b, seite, 4, bester_zug_ohne_hooks, threads, 0);
+            const std::string fall =
+                "game " + std::to_string(i) + " threads " + std::to_string(threads);
+            EXPECT_EQ(ohne.zug, mit.zug) << fall;
+            EXPECT_EQ(ohne.punkte, mit.punkte) << fall;
+            EXPECT_EQ(ohne.linie, mit.linie) << fall;
+            EXPECT_FALSE(mit.auswahl.empty()) << fall;
+            EXPECT_TRUE(ohne.auswahl.empty()) << fall;
+            EXPECT_EQ(ohne.laeuft_aufrufe, 0) << fall;
+        }
     }
 }
 
