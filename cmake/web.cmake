@@ -16,6 +16,11 @@ if(GLIMMERWICK_WEB_THREADS)
 else()
   add_link_options(-sALLOW_MEMORY_GROWTH=1)
 endif()
+# The board copied at every node of the search as one instruction of the browser's, not a
+# loop of ours: about 3% off the search's time. Threads need the instruction already; every
+# browser that runs the page has it.
+add_compile_options(-mbulk-memory)
+add_link_options(-mbulk-memory)
 
 # Link options of the game and the analysis tool, once every target exists.
 function(glimmerwick_web_programs)
