@@ -134,6 +134,17 @@ void filter_web_events() {
     while (next_page_event(&e)) filter_web_event(&e);
 }
 
+int ms_until_due_timer(int most) {
+    const Uint32 now = SDL_GetTicks();
+    int ms = most;
+    for (const glimmerwick_timer& t : timers) {
+        if (!t.slot.used) continue;
+        const Sint32 left = static_cast<Sint32>(t.slot.due - now);
+        if (left < ms) ms = left < 0 ? 0 : static_cast<int>(left);
+    }
+    return ms;
+}
+
 void run_due_timers() {
     const Uint32 now = SDL_GetTicks();
     for (glimmerwick_timer& t : timers) {

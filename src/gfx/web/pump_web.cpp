@@ -51,8 +51,45 @@ void pump_timers() {
     run_due_timers();
 }
 
-// The page gives no descriptor to wait on: a short sleep, in which it draws and takes input.
+// The longest sleep while nothing happens, as the window's: the page has no timed jobs of
+// SDL's to run, but a pad that appears unannounced is seen within it.
+constexpr int longest_sleep_ms = 250;
+// The pace while a pad is open, whose buttons come as no event of the page's.
+constexpr int poll_ms = 10;
+
+// Sleeps until the page has input for the game or ms have passed. The listeners catch each
+// event before the game's own handlers, which queue it during the same dispatch, so the
+// game wakes just after them.
+// clang-format off
+EM_ASYNC_JS(void, sleep_until_input, (int ms), {
+    await new Promise((wake) => {
+        const types = ["mousedown", "mouseup", "mousemove", "keydown", "keyup", "touchstart",
+                       "touchmove", "touchend", "touchcancel", "gamepadconnected"];
+        let timer = 0;
+        const done = () => {
+            clearTimeout(timer);
+            for (const type of types) removeEventListener(type, soon, true);
+            wake();
+        };
+        const soon = () => setTimeout(done, 0);
+        timer = setTimeout(done, ms);
+        for (const type of types) addEventListener(type, soon, true);
+    });
+});
+
+// Whether the browser reports a pad. Its list has empty places, which SDL counts as pads.
+EM_JS(int, page_has_pad, (), {
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (const pad of pads) {
+        if (pad) return 1;
+    }
+    return 0;
+});
+// clang-format on
+
 void sleep_until_event(int ms) {
-    constexpr int poll_ms = 10;
-    SDL_Delay(static_cast<Uint32>(ms < 0 || ms > poll_ms ? poll_ms : ms));
+    int bound = ms < 0 || ms > longest_sleep_ms ? longest_sleep_ms : ms;
+    if (bound > poll_ms && page_has_pad()) bound = poll_ms;
+    bound = ms_until_due_timer(bound);
+    if (bound > 0) sleep_until_input(bound);
 }

@@ -10,5 +10,8 @@ void filter_web_events();
 // Hands one event through the event states and the filter to the queue.
 void filter_web_event(SDL_Event* event);
 
+// The milliseconds until the next timer is due: 0 when one is, most when none is sooner.
+int ms_until_due_timer(int most);
+
 // Runs the timers that are due, each on the main thread.
 void run_due_timers();
