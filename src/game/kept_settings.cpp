@@ -177,8 +177,15 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                      "this one keeps neither its settings nor its game\n",
                      state.c_str());
     } else {
-        // A lock that cannot be taken (a folder that cannot be made says so when the game
-        // is kept) leaves the files as they were kept before there was one.
+        // A lock that cannot be taken leaves the files as they were kept before there was
+        // one, which is said once; a folder that cannot be made says so when the game is kept.
+        std::string egal;
+        if (sperre == sperre_t::fehler && ordner_anlegen(state, &egal)) {
+            std::fprintf(stderr,
+                         "glimmerwick: cannot take the lock %s/lock: %s; keeping the files "
+                         "without it\n",
+                         state.c_str(), sperr_fehler.c_str());
+        }
         einstellungen_datei = config + "/settings";
         gemerkt_datei = state + "/game";
     }
