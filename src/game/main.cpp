@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/standard_files.h"
 #include "buttons.h"
 #include "command_line.h"
 #include "commands.h"
@@ -80,6 +81,9 @@ void spielen(char** argv) {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+    // A standard output or error closed at the start stays closed in effect: the record and
+    // the messages never go into a file or a connection the game opens under its number.
+    open_standard_files();
     // A file-size limit or a standard output with no reader makes a write fail, which the
     // game reports and goes on from, rather than ending the process in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);
