@@ -39,7 +39,8 @@ sperre_t sperre_nehmen(const std::string& pfad, std::string* warum);
 
 // Appends text to a regular file (made when missing), on a line of its own; opened without
 // blocking, so that a FIFO in its place cannot stop the game. False with *warum set and the
-// file holding exactly what it held before.
+// file cut back to what it held before, where the file system lets a part written be taken
+// out again (a close that fails after the text went in leaves it there).
 bool datei_anhaengen(const char* datei, const std::string& text, std::string* warum);
 
 // Moves a file aside to PATH.bad, or PATH then endung (PATH.bad.2 and on when that is
