@@ -60,6 +60,10 @@ int lesen_oeffnen(const std::string& pfad, std::string* warum);
 long stueck_lesen(int fd, char* puffer, size_t n);
 void lesen_schliessen(int fd);
 
+// A path as a message shows it: itself when it prints plainly, else quoted with its control
+// bytes escaped, so that the message stays one printable line.
+std::string pfad_gezeigt(const std::string& pfad);
+
 // The folder of the game named by an XDG variable: $VARIABLE/glimmerwick when it is an
 // absolute path, else $HOME/standard/glimmerwick; empty when neither is set.
 std::string xdg_ordner(const char* variable, const char* standard);

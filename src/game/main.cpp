@@ -17,6 +17,7 @@
 #include "gui/gui.h"
 #include "gui/startup.h"
 #include "gui/waits.h"
+#include "kept_files.h"
 #include "kept_game.h"
 #include "kept_settings.h"
 #include "open_game.h"
@@ -37,7 +38,8 @@ void laden_oder_enden(pgn_spiel_t* spiel) {
     }
     const std::string fehler = pgn_datei_lesen(load_switch, game_switch, spiel);
     if (fehler.empty()) return;
-    std::fprintf(stderr, "glimmerwick: %s: %s\n", load_switch, fehler.c_str());
+    std::fprintf(stderr, "glimmerwick: %s: %s\n", pfad_gezeigt(load_switch).c_str(),
+                 fehler.c_str());
     std::exit(2);
 }
 

@@ -116,6 +116,10 @@ def start_up_faults(scratch):
                 f'"{scratch}/{shown}/gfx/black.png" (missing)\n')
         check("--data with a control byte is quoted: " + repr(name), r.returncode == 2
               and r.stderr == want, repr(r))
+        r = run(["--load", odd], env=dummy)
+        want = f'glimmerwick: "{scratch}/{shown}": cannot read it: No such file or directory\n'
+        check("--load with a control byte is quoted: " + repr(name), r.returncode == 2
+              and r.stderr == want, repr(r))
 
     fifo = os.path.join(scratch, "fifo")
     os.makedirs(os.path.join(fifo, "gfx"))
