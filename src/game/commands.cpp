@@ -163,6 +163,7 @@ void button_random_position() {
         reihe_mischen(0);
         reihe_mischen(56);
     }
+    typ_gewaehlt();
     einstellungen_merken();
     brett_anzeigen(1, 1);
 }
