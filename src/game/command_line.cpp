@@ -268,7 +268,9 @@ void print_help() {
 
 // Whether argv[*i] is the switch name, as "NAME VALUE" or "NAME=VALUE". *value gets the
 // value, nullptr when the command line ends after the name or the next argument is another
-// switch (a value that starts with "-" is given as NAME=VALUE); *i then stands on the value.
+// switch (a value that starts with "-" is given as NAME=VALUE, but for a list that starts
+// with "-,", a pad's first button left out, which no switch does); *i then stands on the
+// value.
 bool switch_value(char** argv, int* i, const char* name, const char** value) {
     const char* a = argv[*i];
     const size_t n = std::strlen(name);
@@ -279,7 +281,7 @@ bool switch_value(char** argv, int* i, const char* name, const char** value) {
     }
     if (a[n] != '\0') return false;
     *value = argv[*i + 1];
-    if (*value != nullptr && (*value)[0] == '-') *value = nullptr;
+    if (*value != nullptr && (*value)[0] == '-' && (*value)[1] != ',') *value = nullptr;
     if (*value != nullptr) ++*i;
     return true;
 }

@@ -16,10 +16,11 @@ extern int sound_switch;
 extern const char* load_switch;
 extern int game_switch;
 
-// Reads "--windowed"/"-w", "--fullscreen"/"-f", "--sound", "--nosound"/"-s", "--data DIR",
-// "--scale N", "--pgn FILE", "--remember", "--fen FEN", "--load FILE" and "--game N";
-// reports anything else on standard error and goes on. "--help" and "--version" print on
-// standard output and end the process with status 0; --data without a folder, --scale
-// without auto or a number from 1 to 9, --pgn or --load without a file, --fen without a
-// position this game can play and --game without a number from 1 end it with status 2.
+// Reads the switches of its table (--windowed, --fullscreen, --sound, --nosound, --data DIR,
+// --scale N, --pgn FILE, --remember, --pad-buttons LIST, --assist, --noassist, --flip,
+// --noflip, --fen FEN, --load FILE, --game N); reports anything else on standard error and
+// goes on. "--help" and "--version" print on standard output and end the process with status
+// 0; --data without a folder, --scale without auto or a number from 1 to 9, --pgn or --load
+// without a file, --pad-buttons without a layout it can use, --fen without a position this
+// game can play and --game without a number from 1 end it with status 2.
 void ReadCommandLine(char** argv);

@@ -80,8 +80,9 @@ void reihe_mischen(int erstes_feld) {
 }
 
 // A new game from the board as it is, the interface reset: an empty record, the human's
-// king selected, white to move. No press may reach a search of the computer's first move, so
-// the pointer is off until the human's wait switches it on.
+// king selected, the start's side to move (white, unless --fen or an opened game's start gave
+// black). No press may reach a search of the computer's first move, so the pointer is off
+// until the human's wait switches it on.
 [[noreturn]] void neues_spiel() {
     history[0].von_x = -1;
     init_selected();
@@ -162,6 +163,7 @@ void button_random_position() {
         reihe_mischen(0);
         reihe_mischen(56);
     }
+    typ_gewaehlt();
     einstellungen_merken();
     brett_anzeigen(1, 1);
 }

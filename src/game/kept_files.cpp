@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "base/regular_file.h"
+#include "engine/notation/quote.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -318,6 +319,11 @@ long stueck_lesen(int fd, char* puffer, size_t n) {
 
 void lesen_schliessen(int fd) {
     close(fd);
+}
+
+std::string pfad_gezeigt(const std::string& pfad) {
+    std::string q = zitiert(pfad);
+    return q.size() == pfad.size() + 2 && q.compare(1, pfad.size(), pfad) == 0 ? pfad : q;
 }
 
 std::string xdg_ordner(const char* variable, const char* standard) {

@@ -39,7 +39,8 @@ sperre_t sperre_nehmen(const std::string& pfad, std::string* warum);
 
 // Appends text to a regular file (made when missing), on a line of its own; opened without
 // blocking, so that a FIFO in its place cannot stop the game. False with *warum set and the
-// file holding exactly what it held before.
+// file cut back to what it held before, where the file system lets a part written be taken
+// out again (a close that fails after the text went in leaves it there).
 bool datei_anhaengen(const char* datei, const std::string& text, std::string* warum);
 
 // Moves a file aside to PATH.bad, or PATH then endung (PATH.bad.2 and on when that is
@@ -58,6 +59,10 @@ int lesen_oeffnen(const std::string& pfad, std::string* warum);
 // Up to n bytes of it; 0 at its end, -1 with errno set.
 long stueck_lesen(int fd, char* puffer, size_t n);
 void lesen_schliessen(int fd);
+
+// A path as a message shows it: itself when it prints plainly, else quoted with its control
+// bytes escaped, so that the message stays one printable line.
+std::string pfad_gezeigt(const std::string& pfad);
 
 // The folder of the game named by an XDG variable: $VARIABLE/glimmerwick when it is an
 // absolute path, else $HOME/standard/glimmerwick; empty when neither is set.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "command_line.h"
 #include "engine/board.h"
 #include "gfx/pad.h"
 #include "gfx/scale.h"
@@ -30,11 +31,18 @@ namespace {
 constexpr const char* kopf = "glimmerwick settings ";
 constexpr int version = 1;
 
-bool gesperrt = false;     // a write failed, or a file that could not be moved aside is there
-bool typ_gelesen = false;  // the type the file held: kept while --fen's position stands in
-std::string spiele_datei;  // where finished games go when --pgn names no file
+bool gesperrt = false;       // a write failed, or a file that could not be moved aside is there
+bool typ_gelesen = false;    // the type the file held: kept while a given start stands in
+bool typ_gedrueckt = false;  // "type" was pressed: the menu's type is the player's again
+std::string spiele_datei;    // where finished games go when --pgn names no file
 
 int pad_gelesen[pad_knopf_count];  // a kept pad layout, read but not yet set
+
+// Whether the type kept is the one read: while --fen's position stands in for the type, and
+// the start of --load's game until "type" is pressed.
+bool typ_wie_gelesen() {
+    return fen_gegeben || (load_switch != nullptr && !typ_gedrueckt);
+}
 
 // What a setting read may change: a switch given on the command line wins over it.
 struct umstaende_t {
@@ -65,8 +73,9 @@ const einstellung_t einstellungen[] = {
     {"difficulty", 0, [] { return std::optional(std::to_string(tiefe)); },
      [](const std::string& wert, int* v) { return ziffer_lesen(wert, 0, 6, v); },
      [](int v, const umstaende_t&) { tiefe = v; }},
-    // While --fen's position stands in for the type, the type kept is the one read.
-    {"type", 0, [] { return std::optional(typ_wort(fen_gegeben ? typ_gelesen : random_position)); },
+    // While a given start stands in for the type, the type kept is the one read.
+    {"type", 0,
+     [] { return std::optional(typ_wort(typ_wie_gelesen() ? typ_gelesen : random_position)); },
      typ_lesen,
      [](int v, const umstaende_t& u) {
          *u.zufall = v;
@@ -149,6 +158,10 @@ std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, boo
     return {};
 }
 
+void typ_gewaehlt() {
+    typ_gedrueckt = true;
+}
+
 void einstellungen_merken() {
     if (einstellungen_datei.empty() || gesperrt) return;
     std::string warum;
@@ -177,8 +190,15 @@ bool merken_einrichten(bool scale_gegeben, bool sound_gegeben) {
                      "this one keeps neither its settings nor its game\n",
                      state.c_str());
     } else {
-        // A lock that cannot be taken (a folder that cannot be made says so when the game
-        // is kept) leaves the files as they were kept before there was one.
+        // A lock that cannot be taken leaves the files as they were kept before there was
+        // one, which is said once; a folder that cannot be made says so when the game is kept.
+        std::string egal;
+        if (sperre == sperre_t::fehler && ordner_anlegen(state, &egal)) {
+            std::fprintf(stderr,
+                         "glimmerwick: cannot take the lock %s/lock: %s; keeping the files "
+                         "without it\n",
+                         state.c_str(), sperr_fehler.c_str());
+        }
         einstellungen_datei = config + "/settings";
         gemerkt_datei = state + "/game";
     }

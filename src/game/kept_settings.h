@@ -27,6 +27,10 @@ std::string einstellungen_text();
 std::string einstellungen_lesen(const std::string& text, bool scale_gegeben, bool sound_gegeben,
                                 bool* zufall);
 
+// "type" was pressed: the type kept is the menu's from now on, also after --load, whose
+// game's start stood in for it until then.
+void typ_gewaehlt();
+
 // Keeps the settings as they are now; a file that cannot be written gives one line, once,
 // and the game goes on without keeping them.
 void einstellungen_merken();

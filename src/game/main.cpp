@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/standard_files.h"
 #include "buttons.h"
 #include "command_line.h"
 #include "commands.h"
@@ -16,6 +17,7 @@
 #include "gui/gui.h"
 #include "gui/startup.h"
 #include "gui/waits.h"
+#include "kept_files.h"
 #include "kept_game.h"
 #include "kept_settings.h"
 #include "open_game.h"
@@ -36,7 +38,8 @@ void laden_oder_enden(pgn_spiel_t* spiel) {
     }
     const std::string fehler = pgn_datei_lesen(load_switch, game_switch, spiel);
     if (fehler.empty()) return;
-    std::fprintf(stderr, "glimmerwick: %s: %s\n", load_switch, fehler.c_str());
+    std::fprintf(stderr, "glimmerwick: %s: %s\n", pfad_gezeigt(load_switch).c_str(),
+                 fehler.c_str());
     std::exit(2);
 }
 
@@ -80,6 +83,9 @@ void spielen(char** argv) {
 }  // namespace
 
 int main(int /*argc*/, char** argv) {
+    // A standard output or error closed at the start stays closed in effect: the record and
+    // the messages never go into a file or a connection the game opens under its number.
+    open_standard_files();
     // A file-size limit or a standard output with no reader makes a write fail, which the
     // game reports and goes on from, rather than ending the process in the middle of it.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -54,7 +54,8 @@ std::string pgn_text(const brett_t& start, int mensch_farbe, int suchtiefe, int 
 bool pgn_anhaengen(const char* datei, const std::string& text) {
     std::string warum;
     if (datei_anhaengen(datei, text, &warum)) return true;
-    std::fprintf(stderr, "glimmerwick: cannot save the game in %s: %s\n", datei, warum.c_str());
+    std::fprintf(stderr, "glimmerwick: cannot save the game in %s: %s\n",
+                 pfad_gezeigt(datei).c_str(), warum.c_str());
     return false;
 }
 

@@ -284,6 +284,21 @@ def random_type_kept_with_game(game, closer, root, shots):
         g.press_row(DIFFICULTY)
         check("\ndifficulty 1\ntype random\n" in settings_of(env), "settings:\n" + settings_of(env))
         close_and_expect_zero(g)
+    # So does the start of --load's game, in the menu it leaves for, until "type" is pressed.
+    half = os.path.join(root, "half.pgn")
+    with open(half, "w") as f:
+        f.write(HALF_PGN)
+    with Game(game, closer, ["--windowed", "--remember", "--load", half], env=env) as g:
+        g.press_row(MAIN_MENU)
+        g.wait_stable()
+        g.press_row(DIFFICULTY)
+        check("\ntype random\n" in settings_of(env), "--load: settings:\n" + settings_of(env))
+        g.press_row(TYPE)
+        check("\ntype random\n" in settings_of(env), "--load, type: settings:\n" + settings_of(env))
+        g.press_row(TYPE)
+        check("\ntype standard\n" in settings_of(env),
+              "--load, type twice: settings:\n" + settings_of(env))
+        close_and_expect_zero(g)
 
 
 def touch(path):

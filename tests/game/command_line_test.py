@@ -95,6 +95,11 @@ def start_up_faults(scratch):
                        (["--pad-buttons", "0,1,6,7,8"], pad), (["--pad-buttons", "A,B,C,D"], pad)):
         r = run(args, env=dummy)
         check(" ".join(args), r.returncode == 2 and one_line(r.stderr, says), repr(r))
+    # A pad's list whose first button is left out is a value, not a switch.
+    for args in (["--pad-buttons", "-,1,6,7"], ["--pad-buttons", "-,-,6,7,-,13,14,15"],
+                 ["--pad-buttons=-,1,6,7"]):
+        r = run(args + ["--version"], env=dummy)
+        check(" ".join(args), r.returncode == 0 and r.stderr == "", repr(r))
     gone = os.path.join(scratch, "gone")
     want = f"Couldn't load black.png from the folder given by --data: {gone}/gfx/black.png (missing)\n"
     r = run(["--data", gone], env=dummy)
@@ -110,6 +115,10 @@ def start_up_faults(scratch):
         want = (f'Couldn\'t load black.png from the folder given by --data: '
                 f'"{scratch}/{shown}/gfx/black.png" (missing)\n')
         check("--data with a control byte is quoted: " + repr(name), r.returncode == 2
+              and r.stderr == want, repr(r))
+        r = run(["--load", odd], env=dummy)
+        want = f'glimmerwick: "{scratch}/{shown}": cannot read it: No such file or directory\n'
+        check("--load with a control byte is quoted: " + repr(name), r.returncode == 2
               and r.stderr == want, repr(r))
 
     fifo = os.path.join(scratch, "fifo")

@@ -4,7 +4,14 @@
 #include "game/kept_settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/board.h"
@@ -166,4 +173,43 @@ TEST(KeptSettings, AssistAndFlipKeptWhenOn) {
     EXPECT_EQ(einstellungen_lesen("glimmerwick settings 1\nflip\n", false, false, &zufall),
               "line 2 is not understood");
     flip = 0;
+}
+
+// A lock that cannot be taken for a fault of its own (a folder in its place) is said in one
+// line, and the files are kept without it; a state folder that cannot be made says nothing
+// yet, as the game in progress says so when it is first kept. Each start in a child of its
+// own, as the lock and the kept files are the process's for good.
+TEST(KeptSettings, ALockThatCannotBeTakenIsSaid) {
+    char vorlage[] = "/tmp/lock-XXXXXX";
+    const std::string o = mkdtemp(vorlage);
+    // What the start said on standard error; "kept" after it when it keeps the files.
+    const auto einrichten = [&](const std::string& state) {
+        const std::string gesagt = o + "/said";
+        const pid_t kind = fork();
+        if (kind == 0) {
+            if (!std::freopen(gesagt.c_str(), "w", stderr)) _exit(3);
+            setenv("XDG_CONFIG_HOME", (o + "/config").c_str(), 1);
+            setenv("XDG_STATE_HOME", state.c_str(), 1);
+            setenv("XDG_DATA_HOME", (o + "/data").c_str(), 1);
+            merken_einrichten(false, false);
+            std::fprintf(stderr, "%s", einstellungen_datei.empty() ? "" : "kept");
+            std::fflush(stderr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(kind, &status, 0);
+        std::ifstream f(gesagt);
+        std::stringstream s;
+        s << f.rdbuf();
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? s.str() : "status";
+    };
+    ASSERT_EQ(mkdir((o + "/state").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((o + "/state/glimmerwick").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((o + "/state/glimmerwick/lock").c_str(), 0700), 0);
+    EXPECT_EQ(einrichten(o + "/state"), "glimmerwick: cannot take the lock " + o +
+                                            "/state/glimmerwick/lock: Is a directory; keeping "
+                                            "the files without it\nkept");
+    std::ofstream(o + "/file") << "";
+    EXPECT_EQ(einrichten(o + "/file/state"), "kept");
+    std::system(("rm -rf '" + o + "'").c_str());
 }

@@ -99,6 +99,13 @@ TEST(Pgn, AFileThatCannotBeWrittenSaysSoOnceAndKeepsWhatItHeld) {
     EXPECT_FALSE(pgn_anhaengen("/dev/full", "1. e4 *\n"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "glimmerwick: cannot save the game in /dev/full: not a regular file\n");
+    // A name that would break the line or reach the terminal is shown quoted.
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(pgn_anhaengen("/nonexistent-folder/two\nlines\x1b[2J.pgn", "1. e4 *\n"));
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        "glimmerwick: cannot save the game in \"/nonexistent-folder/two\\nlines\\x1b[2J.pgn\": "
+        "No such file or directory\n");
 
     // A disk that fills up in the middle of a game: the part written comes out again.
     temp_datei datei;
