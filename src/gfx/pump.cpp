@@ -24,8 +24,9 @@ bool switch_asked = false;
 int wake_read = -1;
 std::atomic<int> wake_write{-1};
 
-// A window size asked, width << 16 | height, 0 for none: asked in the filter on whichever
-// thread pumps SDL's events (the thinking animation's too), made on the main thread.
+// A window size asked, width << 16 | height, 0 for none: asked inside the event filter, made
+// once SDL's pump is over, as a switch of the full screen is. The game's one thread pumps
+// (the thinking animation's timer only marks a frame as due).
 std::atomic<Uint32> resize_asked{0};
 static_assert(std::atomic<bool>::is_always_lock_free, "set inside a signal handler");
 static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");

@@ -217,6 +217,10 @@ int window_scale() {
 
 void ResizeWindow(int w, int h) {
     if (Screen == nullptr || full_now || w <= 0 || h <= 0) return;
+    // Never below the screen's size, which the picture is drawn whole into: a window that the
+    // desktop keeps smaller shows its top left part.
+    if (w < screen_width) w = screen_width;
+    if (h < screen_height) h = screen_height;
     if (w == Display->w && h == Display->h) return;
     SDL_Surface* kept = Screen == Display ? kept_screen() : Screen;
     if (kept == nullptr) return;

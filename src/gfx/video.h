@@ -45,8 +45,9 @@ int window_scale();
 extern int display_x, display_y;
 
 // Makes the window w x h (asked by the desktop: a resize or a maximisation), the picture at
-// the largest whole scale that fits it, centred on black; keeps the picture. Nothing on the
-// full screen or for the size the window has. Called while no drawing is under way
+// the largest whole scale that fits it, centred on black; keeps the picture. A side shorter
+// than the screen's is made the screen's. Nothing on the full screen or for the size the
+// window has. Called while no drawing is under way
 // (pump_events does it when asked).
 void ResizeWindow(int w, int h);
 

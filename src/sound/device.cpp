@@ -51,13 +51,15 @@ bool device_open(const char** why) {
 bool device_load(int slot, FILE* file, int max_ms, const char** why) {
     // Read whole (the opener held it to klang_bytes_max) and its header checked first: the
     // mixer's decoder believes what a header says, and a broken one crashes it or makes it
-    // ask for gigabytes. A file cut short is no sound either, as the decoder would find.
+    // ask for gigabytes. A file cut short is no sound either, as the decoder would find. Nor
+    // is one with a pad byte after a chunk: SDL's reader takes none, reads the chunks from that
+    // byte on as other chunks than the check saw, and believes a format the check never saw.
     std::vector<unsigned char> bytes(static_cast<size_t>(klang_bytes_max) + 1);
     const size_t n = std::fread(bytes.data(), 1, bytes.size(), file);
     const bool read_whole = !std::ferror(file) && n < bytes.size();
     std::fclose(file);
     wave_header_t header;
-    if (!read_whole || !wave_header(bytes.data(), n, &header) || !header.whole) {
+    if (!read_whole || !wave_header(bytes.data(), n, &header) || !header.whole || header.padded) {
         *why = "not a sound";
         return false;
     }

@@ -49,6 +49,7 @@ bool wave_header(const unsigned char* bytes, size_t n, wave_header_t* header) {
             return true;
         }
         if (length >= room) return false;
+        if (length & 1) h.padded = true;
         at += 8 + length + (length & 1);
     }
     return false;

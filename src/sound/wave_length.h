@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A WAV file's header read and checked before any decoder sees the file: the browser's
 // decoder works later and on its own, so the game still says at once which file it cannot
-// use; the desktop's decoder trusts the header's numbers (a rate or a block of 0 crash it),
-// so it is handed only files of the plain kinds the game's own sounds are.
+// use; the desktop's decoder trusts the header's numbers (a rate or a block of 0 crash it)
+// and takes no chunk's pad byte, so it is handed only files of the plain kinds the game's own
+// sounds are.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@ struct wave_header_t {
     unsigned bits = 0;        // a sample's, 8 or 16
     uint64_t data_bytes = 0;  // the data chunk's, no more than the file holds
     bool whole = false;       // the data chunk is all in the file
+    bool padded = false;      // a chunk before the samples has an odd length and a pad byte
 };
 
 // Reads the header of a RIFF WAVE file of PCM samples: 8 or 16 bits, one or two channels,

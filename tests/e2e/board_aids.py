@@ -438,19 +438,21 @@ def subprocess_click(g, button):
 
 def resize_to(g, w, h):
     """The desktop makes the window w x h; the picture is then at the largest whole scale
-    that fits, centred."""
+    that fits, centred, or along a side shorter than the screen's from the window's edge."""
     subprocess.run(["xdotool", "windowsize", "--sync", g.window, str(w), str(h)], env=g.env,
                    check=True, timeout=20)
     g.scale = max(1, min(w // 320, h // 240, 9))
-    g.origin = ((w - 320 * g.scale) // 2, (h - 240 * g.scale) // 2)
+    g.origin = (max(0, (w - 320 * g.scale) // 2), max(0, (h - 240 * g.scale) // 2))
 
 
 def resized_window(game, closer, shots):
     """A window resized to sizes between the scales: the picture at the largest whole scale
-    that fits, centred on black, each pixel a whole block of the scale-1 screen; the pointer
-    plays where the picture shows (the black border presses nothing); back to 320x240 the
-    window is as it was."""
-    steps = [(400, 300), (700, 600), (1000, 730), (2900, 2200), (320, 240)]
+    that fits, centred on black, each pixel a whole block of the scale-1 screen; a window
+    smaller than the screen shows the picture's top left part; the pointer plays where the
+    picture shows (the black border presses nothing); back to 320x240 the window is as it
+    was."""
+    steps = [(400, 300), (200, 150), (700, 600), (1000, 200), (1000, 730), (2900, 2200),
+             (320, 240)]
     with Game(game, closer, ["--windowed"]) as small, \
             Game(game, closer, ["--windowed"], screen=(2900, 2200)) as g:
         for x in (small, g):
@@ -471,7 +473,7 @@ def resized_window(game, closer, shots):
             full = g.root_shot().crop((0, 0, w, h))
             want = Image.new("RGB", (w, h))
             want.paste(ref.resize((320 * g.scale, 240 * g.scale), Image.NEAREST), g.origin)
-            if shots and n == 2:
+            if shots and n == 4:
                 full.save(f"{shots}/resized.png")
             check(same(full, want), f"{w}x{h}: not the screen at scale {g.scale}, centred on black")
         # Played on at 320x240 after all the sizes, as the window that never changed.

@@ -83,6 +83,26 @@ TEST(WindowToScreen, EveryBlockIsOneScreenPixel) {
     display_scale = 1;
 }
 
+// A window the desktop makes smaller than the screen along either side: the picture is
+// still shown whole, at scale 1 from the window's top left corner, and nothing is drawn
+// outside the window's surface.
+TEST(ResizeWindow, BelowTheScreensSizeThePictureStaysWhole) {
+    const struct { int w, h; } sizes[] = {{200, 150}, {1000, 200}, {200, 1000}, {319, 239}};
+    display_scale = 1;
+    init_SDL(0);
+    for (const auto& size : sizes) {
+        ResizeWindow(size.w, size.h);
+        ASSERT_NE(Display, nullptr);
+        EXPECT_EQ(display_scale, 1) << size.w << "x" << size.h;
+        EXPECT_GE(display_x, 0) << size.w << "x" << size.h;
+        EXPECT_GE(display_y, 0) << size.w << "x" << size.h;
+        EXPECT_GE(Display->w, display_x + 320) << size.w << "x" << size.h;
+        EXPECT_GE(Display->h, display_y + 240) << size.w << "x" << size.h;
+    }
+    display_scale = 1;
+    display_x = display_y = 0;
+}
+
 TEST(InitSdlScaled, OpensALargerModeAndAScreenInItsFormat) {
     display_scale = 2;
     init_SDL(0);

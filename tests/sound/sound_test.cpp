@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,27 @@ void ueberschreiben(const fs::path& wav, std::streamoff at, const std::string& b
     std::fstream f(wav, std::ios::binary | std::ios::in | std::ios::out);
     f.seekp(at);
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A sound file with two readings: RIFF pads a chunk of odd length with a byte, which a
+// reader that takes none reads as the next chunk's first. Padded, it is a JUNK chunk, then the
+// game's own format and samples; unpadded, a LIST chunk from the pad byte on, then inside the
+// JUNK chunk a format of no channels and a rate of 0, and samples.
+std::string zwei_lesarten() {
+    const auto le32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
+    };
+    const auto format = [&](const std::string& body) { return "fmt " + le32(16) + body; };
+    const std::string samples = "data" + le32(400) + std::string(400, '\0');
+    const std::string pcm("\x01\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0", 16);
+    const std::string innen =
+        format(std::string("\x01\0", 2) + std::string(12, '\0') + std::string("\x10\0", 2)) +
+        samples;
+    const std::string chunks = "WAVELIST" + le32(1) + "x" + "L" + "IST\x09" + std::string(4, '\0') +
+                               "JUNK" + le32(static_cast<uint32_t>(innen.size())) + innen +
+                               format(pcm) + samples;
+    return "RIFF" + le32(static_cast<uint32_t>(chunks.size())) + chunks;
 }
 
 size_t wie_oft(const std::string& text, const std::string& teil) {
@@ -125,6 +147,12 @@ TEST_F(Sound, EveryFaultLeavesTheGameSilentWithOneLine) {
              ueberschreiben(sfx / "draw.wav", 40, std::string("\xf0\xff\xff\xff", 4));
          },
          "/sfx/draw.wav: not a sound"},
+        {"a chunk of odd length, read otherwise by a reader that takes no pad byte",
+         [](const fs::path& sfx) {
+             std::ofstream(sfx / "slide.wav", std::ios::binary | std::ios::trunc)
+                 << zwei_lesarten();
+         },
+         "/sfx/slide.wav: not a sound"},
     };
     for (const fall& f : faelle) {
         SetUp();

@@ -143,6 +143,30 @@ TEST(WaveLength, TheHeaderSaysWhetherTheSamplesAreAllThere) {
     }
 }
 
+// Whether a chunk before the samples ends in a pad byte, which a reader that takes none would
+// read as the next chunk's first.
+TEST(WaveLength, TheHeaderSaysWhetherAChunkBeforeTheSamplesIsPadded) {
+    const std::string data_chunk = chunk("data", std::string(101, '\x01'));
+    struct {
+        const char* what;
+        std::string bytes;
+        bool padded;
+    } cases[] = {
+        {"no other chunk", riff(fmt() + data_chunk), false},
+        {"a chunk of even length", riff(fmt() + chunk("LIST", "abcd") + data_chunk), false},
+        {"a chunk of odd length", riff(fmt() + chunk("LIST", "abc") + data_chunk), true},
+        {"one before the format", riff(chunk("LIST", "a") + fmt() + data_chunk), true},
+    };
+    for (const auto& c : cases) {
+        wave_header_t h;
+        ASSERT_TRUE(
+            wave_header(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), &h))
+            << c.what;
+        EXPECT_EQ(h.padded, c.padded) << c.what;
+        EXPECT_EQ(h.data_bytes, 101u) << c.what;
+    }
+}
+
 // The game's own sounds: 16-bit mono at 22050 a second, after a 44-byte header.
 TEST(WaveLength, TheGamesSounds) {
     for (const auto& e : std::filesystem::directory_iterator(GLIMMERWICK_SOURCE_DIR "/sfx")) {
