@@ -5,8 +5,8 @@
 #   tools/engine/instructions/count.sh [--depth D] --qemu QEMU --sysroot DIR TOOL
 # TOOL is a glimmerwick-engine; with --qemu it is a build for another processor, run under
 # that user-mode emulator (qemu-aarch64, qemu-arm) with the sysroot's libraries and the
-# counting plugin beside this script (built here with the machine's c++ when missing or
-# older than its source). Prints each position's count and the whole bench's, in millions,
+# counting plugin, qemu_count.cpp beside this script, built afresh for each run with the
+# machine's c++ ($CXX). Prints each position's count and the whole bench's, in millions,
 # and the exact counts after them: one `glimmerwick-engine search --depth D --threads 1`
 # process each (7 by default), start and exit included. The positions come from the bench's
 # own table, tools/engine/common/bench_positions.h. They run side by side, one per core.
