@@ -346,8 +346,14 @@ async function latestBuild() {
     } catch (e) {
         return;  // (a host that does not serve it): the page plays, online only
     }
+    // The first worker to take an uncontrolled page is the first visit's, of this very
+    // build; every later one is a newer build's, which may have taken this page over from
+    // another tab.
+    let controller = workers.controller;
     workers.addEventListener("controllerchange", () => {
-        if (before === null) return;  // the first visit's worker, of this very build
+        const first = controller === null;
+        controller = workers.controller;
+        if (first) return;
         if (loading) replaced = true;
         else location.reload();
     });

@@ -580,6 +580,35 @@ def new_build(web, game, closer):
     print(f"new_build: {list(first)[0]} replaced by {list(kept)[0]}")
 
 
+def taken_over(web, game, closer):
+    """A tab of the first visit whose page a newer build takes over from another tab goes on
+    with its game, and its "Play again" loads the page of the newer build, not the first
+    page with the newer build's game files."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
+             os.path.join(here, "..", "..", "web", "service-worker.js")]
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_files(web)
+        for name in files + ["serve.py", "service-worker.js"]:
+            shutil.copy(os.path.join(web, name), folder)
+        with Page(folder) as page:
+            page.wait_offline_ready()
+            first = page.driver.current_window_handle
+            with open(os.path.join(folder, "page.js"), "a") as f:
+                f.write("\nwindow.secondBuild = true;\n")
+            subprocess.run(stamp + [folder] + files, check=True)
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            check(page.js("return window.secondBuild !== true"), "the first tab was reloaded")
+            exit_and_again(page)
+            check(page.js("return window.secondBuild === true"),
+                  "Play again started the first page again, on the newer build's files")
+    print("taken_over: Play again loaded the newer build's page")
+
+
 def manifest(web, game, closer):
     """The page is installable: Chromium finds its manifest valid and the page installable,
     the manifest lets it stand alone in either orientation, and every icon it names (the
@@ -731,7 +760,7 @@ def sizes(web, game, closer):
 SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
-                                     pad_faults, nesting, overflow, offline, new_build,
+                                     pad_faults, nesting, overflow, offline, new_build, taken_over,
                                      manifest, quiet, sizes, two_tabs)}
 
 
