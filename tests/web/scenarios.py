@@ -549,24 +549,35 @@ def page_files(web):
     return json.loads(line[len("const files = "):].rstrip().rstrip(";"))
 
 
+def page_copy(web, folder):
+    """Copies the page's files and its server into folder; returns the page's files."""
+    files = page_files(web)
+    for name in files + ["serve.py", "service-worker.js"]:
+        shutil.copy(os.path.join(web, name), folder)
+    return files
+
+
+def second_build(folder, files):
+    """Turns the page in folder into a second build: another page script, which sets
+    window.secondBuild, and its own service worker."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(folder, "page.js"), "a") as f:
+        f.write("\nwindow.secondBuild = true;\n")
+    subprocess.run([sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
+                    os.path.join(here, "..", "..", "web", "service-worker.js"), folder] + files,
+                   check=True)
+
+
 def new_build(web, game, closer):
     """A second build served at the same address replaces the first at the next visit: the
     page runs the new build's files, and the browser keeps these alone, every one whole."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
-             os.path.join(here, "..", "..", "web", "service-worker.js")]
     with tempfile.TemporaryDirectory() as folder:
-        files = page_files(web)
-        for name in files + ["serve.py", "service-worker.js"]:
-            shutil.copy(os.path.join(web, name), folder)
+        files = page_copy(web, folder)
         with Page(folder) as page:
             page.wait_offline_ready()
             first = page.caches()
             check(len(first) == 1, f"the first visit left the caches {list(first)}")
-            # The second build: another page script, and its own service worker.
-            with open(os.path.join(folder, "page.js"), "a") as f:
-                f.write("\nwindow.secondBuild = true;\n")
-            subprocess.run(stamp + [folder] + files, check=True)
+            second_build(folder, files)
             page.open()
             check(page.js("return window.secondBuild === true"), "the page runs the first build")
             kept = page.caches()
@@ -584,19 +595,12 @@ def taken_over(web, game, closer):
     """A tab of the first visit whose page a newer build takes over from another tab goes on
     with its game, and its "Play again" loads the page of the newer build, not the first
     page with the newer build's game files."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
-             os.path.join(here, "..", "..", "web", "service-worker.js")]
     with tempfile.TemporaryDirectory() as folder:
-        files = page_files(web)
-        for name in files + ["serve.py", "service-worker.js"]:
-            shutil.copy(os.path.join(web, name), folder)
+        files = page_copy(web, folder)
         with Page(folder) as page:
             page.wait_offline_ready()
             first = page.driver.current_window_handle
-            with open(os.path.join(folder, "page.js"), "a") as f:
-                f.write("\nwindow.secondBuild = true;\n")
-            subprocess.run(stamp + [folder] + files, check=True)
+            second_build(folder, files)
             page.driver.switch_to.new_window("tab")
             page.open()
             check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
@@ -760,8 +764,8 @@ def sizes(web, game, closer):
 SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
-                                     pad_faults, nesting, overflow, offline, new_build, taken_over,
-                                     manifest, quiet, sizes, two_tabs)}
+                                     pad_faults, nesting, overflow, offline, new_build,
+                                     taken_over, manifest, quiet, sizes, two_tabs)}
 
 
 def main():
