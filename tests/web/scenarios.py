@@ -613,6 +613,52 @@ def taken_over(web, game, closer):
     print("taken_over: Play again loaded the newer build's page")
 
 
+# Run before the page's own script: a page loaded with sessionStorage.hold set stops when it
+# starts its game (its page script and game script loaded, the game's other files not yet)
+# until window.releaseGame() is called. Only that one load is held.
+HOLD_GAME = """
+if (sessionStorage.getItem("hold") === "1") {
+    sessionStorage.removeItem("hold");
+    let factory;
+    let release;
+    const released = new Promise((done) => { release = done; });
+    window.releaseGame = release;
+    Object.defineProperty(window, "GlimmerwickGame", {
+        configurable: true,
+        set(v) { factory = v; },
+        get() {
+            return (m) => { window.held = true; return released.then(() => factory(m)); };
+        },
+    });
+}
+"""
+
+
+def taken_over_loading(web, game, closer):
+    """A page that a newer build takes over from another tab while it loads the game's files
+    loads again, all of them the newer build's, rather than going on with the rest of them
+    from the newer build."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_copy(web, folder)
+        with Page(folder, scripts=[HOLD_GAME]) as page:
+            page.wait_offline_ready()
+            first = page.driver.current_window_handle
+            page.js("sessionStorage.setItem('hold', '1'); location.reload()")
+            page.until(lambda: page.js("return window.held === true"), 30,
+                       "the page did not stop as it started its game")
+            second_build(folder, files)
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            page.js("if (window.releaseGame) window.releaseGame()")
+            page.wait_started("the first tab's game did not start")
+            check(page.js("return window.secondBuild === true"),
+                  "the first tab went on loading its game from the newer build")
+    print("taken_over_loading: the page loaded again, all of it the newer build's")
+
+
 def manifest(web, game, closer):
     """The page is installable: Chromium finds its manifest valid and the page installable,
     the manifest lets it stand alone in either orientation, and every icon it names (the
@@ -765,7 +811,8 @@ SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_ga
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
                                      pad_faults, nesting, overflow, offline, new_build,
-                                     taken_over, manifest, quiet, sizes, two_tabs)}
+                                     taken_over, taken_over_loading, manifest, quiet, sizes,
+                                     two_tabs)}
 
 
 def main():
