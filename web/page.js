@@ -296,6 +296,7 @@ function start() {
             });
         }],
         onRuntimeInitialized: () => {
+            playing = true;
             status.textContent = (threaded ? "Playing (threads)" : "Playing") + (keeper ? "" :
                 ", keeping nothing: another tab of this page keeps the games");
             canvas.focus();
@@ -328,11 +329,12 @@ window.addEventListener("error", (e) => stopped(String(e.message)));
 // The page's files are kept for playing offline by its service worker (service-worker.js),
 // which a browser runs on a secure origin only (HTTPS, or this machine). Each build keeps its
 // own files: a newer build, looked for at every visit, takes over before any of the game's
-// files load, and the page loads again from it. One that takes over while a game runs (from
-// another tab) makes "Play again" load the page again, so that no page mixes two builds.
+// files load, and the page loads again from it. One that takes over (from another tab) while
+// the game's files load makes the page load again at once; one that takes over once a game
+// runs makes "Play again" load the page again; so no page mixes two builds.
 const workers = navigator.serviceWorker;
-let loading = false;  // the game's files are being loaded, or are
-let replaced = false;  // a newer build took over since they were
+let playing = false;  // a game has started in this page
+let replaced = false;  // a newer build took over since then
 
 function never() { return new Promise(() => {}); }
 function seconds(s) { return new Promise((done) => setTimeout(done, s * 1000)); }
@@ -346,9 +348,15 @@ async function latestBuild() {
     } catch (e) {
         return;  // (a host that does not serve it): the page plays, online only
     }
+    // The first worker to take an uncontrolled page is the first visit's, of this very
+    // build; every later one is a newer build's, which may have taken this page over from
+    // another tab.
+    let controller = workers.controller;
     workers.addEventListener("controllerchange", () => {
-        if (before === null) return;  // the first visit's worker, of this very build
-        if (loading) replaced = true;
+        const first = controller === null;
+        controller = workers.controller;
+        if (first) return;
+        if (playing) replaced = true;
         else location.reload();
     });
     if (before === null) return;
@@ -393,7 +401,6 @@ async function keeperOrNot() {
 
 document.getElementById("again").addEventListener("click", again);
 Promise.all([latestBuild(), keeperOrNot()]).finally(() => {
-    loading = true;
     const loader = document.createElement("script");
     loader.src = script;
     loader.onload = start;

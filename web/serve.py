@@ -57,7 +57,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def answer(self, body):
         try:
             found = page_file(self.folder, self.path)
-        except UnicodeDecodeError:
+        except ValueError:  # bytes that are no UTF-8, a host that is no address
             found = None
         if found is None:
             self.send_error(404)

@@ -22,8 +22,8 @@ using u64 = std::uint64_t;
 
 // On x86-64 the functions that count bits most are built three times: for the processors
 // with the bit-manipulation and vector sets of x86-64-v3, for those with the bit-count
-// instruction alone, and for any; the loader picks the best the processor has. Elsewhere
-// the compiler's own choice serves.
+// instruction alone, and for any; the loader picks the best the processor has. On 32-bit
+// ARM the evaluation is built twice (below); elsewhere the compiler's own choice serves.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
     !defined(__SANITIZE_ADDRESS__)
 #define GLIMMERWICK_BITZAEHLEN __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))

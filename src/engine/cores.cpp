@@ -13,8 +13,9 @@
 
 int kerne_verfuegbar() {
 #ifdef GLIMMERWICK_AFFINITAET
-    // Room for 32768 cores (4 KiB), more than Linux's largest configuration: cpu_set_t's
-    // 1024 would be refused by a kernel built for more, whatever the machine has.
+    // Room for 32768 cores (4 KiB), more than Linux's largest configuration: the kernel
+    // refuses a mask shorter than its count of possible cores, which may pass cpu_set_t's
+    // 1024.
     constexpr int kerne_max = 32768;
     static_assert(kerne_max % (8 * sizeof(cpu_set_t)) == 0);
     cpu_set_t maske[kerne_max / (8 * sizeof(cpu_set_t))];

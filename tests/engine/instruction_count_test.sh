@@ -8,6 +8,16 @@ count=$1
 tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A search that fails (here at a depth the tool refuses) is a failure of the count, with the
+# tool's own reason, never a count.
+for how in "" "--qemu qemu-x86_64 --sysroot /"; do
+    # shellcheck disable=SC2086
+    if sh "$count" --depth 9 $how "$tool" >"$work/out" 2>"$work/err"; then
+        echo "FAIL: count.sh${how:+ $how} counted searches that failed:"; cat "$work/out"; exit 1
+    fi
+    grep -q 'count.sh: the search of .* failed (exit status 2): .*--depth' "$work/err" ||
+        { echo "FAIL: count.sh${how:+ $how} said:"; cat "$work/err"; exit 1; }
+done
 sh "$count" --depth 3 "$tool" >"$work/callgrind" || exit 1
 sh "$count" --depth 3 --qemu qemu-x86_64 --sysroot / "$tool" >"$work/qemu" || exit 1
 cat "$work/callgrind"

@@ -549,24 +549,35 @@ def page_files(web):
     return json.loads(line[len("const files = "):].rstrip().rstrip(";"))
 
 
+def page_copy(web, folder):
+    """Copies the page's files and its server into folder; returns the page's files."""
+    files = page_files(web)
+    for name in files + ["serve.py", "service-worker.js"]:
+        shutil.copy(os.path.join(web, name), folder)
+    return files
+
+
+def second_build(folder, files):
+    """Turns the page in folder into a second build: another page script, which sets
+    window.secondBuild, and its own service worker."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(folder, "page.js"), "a") as f:
+        f.write("\nwindow.secondBuild = true;\n")
+    subprocess.run([sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
+                    os.path.join(here, "..", "..", "web", "service-worker.js"), folder] + files,
+                   check=True)
+
+
 def new_build(web, game, closer):
     """A second build served at the same address replaces the first at the next visit: the
     page runs the new build's files, and the browser keeps these alone, every one whole."""
-    here = os.path.dirname(os.path.abspath(__file__))
-    stamp = [sys.executable, os.path.join(here, "..", "..", "scripts", "page_cache.py"),
-             os.path.join(here, "..", "..", "web", "service-worker.js")]
     with tempfile.TemporaryDirectory() as folder:
-        files = page_files(web)
-        for name in files + ["serve.py", "service-worker.js"]:
-            shutil.copy(os.path.join(web, name), folder)
+        files = page_copy(web, folder)
         with Page(folder) as page:
             page.wait_offline_ready()
             first = page.caches()
             check(len(first) == 1, f"the first visit left the caches {list(first)}")
-            # The second build: another page script, and its own service worker.
-            with open(os.path.join(folder, "page.js"), "a") as f:
-                f.write("\nwindow.secondBuild = true;\n")
-            subprocess.run(stamp + [folder] + files, check=True)
+            second_build(folder, files)
             page.open()
             check(page.js("return window.secondBuild === true"), "the page runs the first build")
             kept = page.caches()
@@ -578,6 +589,74 @@ def new_build(web, game, closer):
             page.press_row(START)
             page.play("e2e4")
     print(f"new_build: {list(first)[0]} replaced by {list(kept)[0]}")
+
+
+def taken_over(web, game, closer):
+    """A tab of the first visit whose page a newer build takes over from another tab goes on
+    with its game, and its "Play again" loads the page of the newer build, not the first
+    page with the newer build's game files."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_copy(web, folder)
+        with Page(folder) as page:
+            page.wait_offline_ready()
+            first = page.driver.current_window_handle
+            second_build(folder, files)
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            check(page.js("return window.secondBuild !== true"), "the first tab was reloaded")
+            exit_and_again(page)
+            check(page.js("return window.secondBuild === true"),
+                  "Play again started the first page again, on the newer build's files")
+    print("taken_over: Play again loaded the newer build's page")
+
+
+# Run before the page's own script: a page loaded with sessionStorage.hold set stops when it
+# starts its game (its page script and game script loaded, the game's other files not yet)
+# until window.releaseGame() is called. Only that one load is held.
+HOLD_GAME = """
+if (sessionStorage.getItem("hold") === "1") {
+    sessionStorage.removeItem("hold");
+    let factory;
+    let release;
+    const released = new Promise((done) => { release = done; });
+    window.releaseGame = release;
+    Object.defineProperty(window, "GlimmerwickGame", {
+        configurable: true,
+        set(v) { factory = v; },
+        get() {
+            return (m) => { window.held = true; return released.then(() => factory(m)); };
+        },
+    });
+}
+"""
+
+
+def taken_over_loading(web, game, closer):
+    """A page that a newer build takes over from another tab while it loads the game's files
+    loads again, all of them the newer build's, rather than going on with the rest of them
+    from the newer build."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = page_copy(web, folder)
+        with Page(folder, scripts=[HOLD_GAME]) as page:
+            page.wait_offline_ready()
+            first = page.driver.current_window_handle
+            page.js("sessionStorage.setItem('hold', '1'); location.reload()")
+            page.until(lambda: page.js("return window.held === true"), 30,
+                       "the page did not stop as it started its game")
+            second_build(folder, files)
+            page.driver.switch_to.new_window("tab")
+            page.open()
+            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
+            page.driver.close()
+            page.driver.switch_to.window(first)
+            page.js("if (window.releaseGame) window.releaseGame()")
+            page.wait_started("the first tab's game did not start")
+            check(page.js("return window.secondBuild === true"),
+                  "the first tab went on loading its game from the newer build")
+    print("taken_over_loading: the page loaded again, all of it the newer build's")
 
 
 def manifest(web, game, closer):
@@ -732,7 +811,8 @@ SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_ga
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
                                      pad_faults, nesting, overflow, offline, new_build,
-                                     manifest, quiet, sizes, two_tabs)}
+                                     taken_over, taken_over_loading, manifest, quiet, sizes,
+                                     two_tabs)}
 
 
 def main():

@@ -8,6 +8,7 @@ usage: serve.py SERVE_PY"""
 
 import http.client
 import os
+import socket
 import subprocess
 import sys
 import tempfile
@@ -37,6 +38,28 @@ CASES = [
     ("//etc/passwd", 404),
     ("/%5c..%5csecret.html", 404),
 ]
+
+# Targets that http.client will not send, written on the socket as they are.
+RAW_CASES = [
+    (b"http://[x/index.html", 404),  # a host that is no address: an unclosed IPv6 one
+    (b"http://[::1/index.html", 404),
+]
+
+
+def raw_status(port, method, target):
+    """The status a request line with this very target gets, or its fault."""
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as s:
+        s.sendall(method.encode() + b" " + target + b" HTTP/1.0\r\n\r\n")
+        answer = b""
+        while b"\r\n" not in answer:
+            chunk = s.recv(4096)
+            if not chunk:
+                break
+            answer += chunk
+    parts = answer.split(b" ", 2)
+    if len(parts) < 2 or not parts[0].startswith(b"HTTP/"):
+        return f"no answer ({answer[:40]!r})"
+    return int(parts[1])
 
 
 def fixture(top):
@@ -88,6 +111,13 @@ def main():
                             failures.append(f"{target}: without the isolation headers")
                     if b"not the page's" in body or b"CMakeCache" in body:
                         failures.append(f"{target}: handed out {body[:60]!r}")
+                for target, want in RAW_CASES:
+                    try:
+                        got = raw_status(port, method, target)
+                    except OSError as e:
+                        got = f"no answer ({e})"
+                    if got != want:
+                        failures.append(f"{method} {target.decode()}: {got}, not {want}")
         finally:
             server.terminate()
             _, errors = server.communicate(timeout=10)
@@ -95,7 +125,7 @@ def main():
         failures.append("the server said:\n" + errors)
     for f in failures:
         print(f, file=sys.stderr)
-    print(f"serve: {len(CASES)} requests, each by GET and HEAD")
+    print(f"serve: {len(CASES) + len(RAW_CASES)} requests, each by GET and HEAD")
     return 1 if failures else 0
 
 
