@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr rlim_t gewuenscht = rlim_t{1} << 30;
-
 // The lowest address of the measured thread's stack, null when it is not known.
 const char* stapel_unten = nullptr;
 pthread_t haupt_thread;
@@ -69,7 +67,10 @@ void thread_stapel_begrenzen() {
 #endif
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
+
+constexpr rlim_t gewuenscht = rlim_t{1} << 30;
 
 struct auftrag_t {
     void (*spiel)(char**);
@@ -98,6 +99,7 @@ bool auf_eigenem_faden(const auftrag_t* auftrag, rlim_t jetzt, pthread_t* faden)
 }
 
 }  // namespace
+#endif
 
 void auf_grossem_stapel(void (*spiel)(char**), char** argv) {
     thread_stapel_begrenzen();  // the limit may have been raised before this start
