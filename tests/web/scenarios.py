@@ -433,6 +433,38 @@ def pad_game(web, game, closer):
         check(page.output() == WHITE_RECORD, "record differs:\n" + page.output())
 
 
+# Counts the timers the page sets from now on: the idle game's sleeps are each one.
+TIMER_COUNT = """
+window.timersSet = 0;
+if (!window.plainSetTimeout) {
+    window.plainSetTimeout = window.setTimeout;
+    window.setTimeout = function () { timersSet++; return plainSetTimeout.apply(this, arguments); };
+}
+"""
+
+
+def idle(web, game, closer):
+    """On either build the idle game sleeps until the page has input: at the menu and on the
+    human's turn it sets a few timers a second, where it set one every 10 ms, and a press
+    acts at once; with a pad reported it reads the pad every 10 ms again."""
+    for isolated in (False, True):
+        with Page(web, isolated=isolated, scripts=[PAD_STAND_IN]) as page:
+            menu = page.wait_stable()
+            for state in ("the menu", "the human's turn"):
+                page.js(TIMER_COUNT)
+                time.sleep(3)
+                rate = page.js("return timersSet") / 3
+                check(rate < 20, f"{state}: {rate:.0f} timers a second")
+                if state == "the menu":
+                    page.press_row(START)
+                    check(page.wait_stable().tobytes() != menu.tobytes(), "start did nothing")
+            PagePad(page).wake()
+            page.js(TIMER_COUNT)
+            time.sleep(2)
+            rate = page.js("return timersSet") / 2
+            check(rate > 50, f"with a pad: {rate:.0f} timers a second")
+
+
 def pad_faults(web, game, closer):
     """A stick stuck at its end when the pad appears moves nothing; a pad that vanishes with
     its d-pad held stops at once; the pointer plays the whole game beside it."""
@@ -810,7 +842,7 @@ def sizes(web, game, closer):
 SCENARIOS = {f.__name__: f for f in (screens, board_aids, bad_switch, pointer_game, keys_game, sound,
                                      remembered, reload_after_last_move, random_type_kept,
                                      deep_hint, touch, motion, held_key, threads, pad_game,
-                                     pad_faults, nesting, overflow, offline, new_build,
+                                     idle, pad_faults, nesting, overflow, offline, new_build,
                                      taken_over, taken_over_loading, manifest, quiet, sizes,
                                      two_tabs)}
 
