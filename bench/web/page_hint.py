@@ -46,10 +46,9 @@ def timed_hint(page):
 
 
 def page_hint(web, threaded):
-    """Two hints in a fresh page, the second after "restart game" (the browser has made
-    the search's code fast by then, and the threaded page's helpers have started): the
-    first's seconds, the second's, the page's longest stall (ms) and the picture of the
-    hint's area."""
+    """Two hints in a fresh page, the first the page's first search, the second after
+    "restart game": the first's seconds, the second's, the page's longest stall (ms) and
+    the picture of the hint's area."""
     with Page(web, ["--fen", CORNER, "--nosound"], isolated=threaded,
               build=None if threaded else "one") as page:
         want = "Playing (threads)" if threaded else "Playing"
@@ -89,9 +88,11 @@ def main():
     for k, v in times.items():
         print(f"{k:13} median {med[k] * 1000:6.0f} ms   " +
               " ".join(f"{t * 1000:.0f}" for t in v))
-    print(f"one thread: the page {med['page 1'] / med['native 1']:.2f} times native; "
-          f"threads: the page {med['page threads'] / med['native 4']:.2f} times native "
-          "on four")
+    for hint, one, threads in (("first", "page 1 first", "page thr first"),
+                               ("second", "page 1", "page threads")):
+        print(f"the {hint} hint: one thread, the page {med[one] / med['native 1']:.2f} times "
+              f"native; threads, the page {med[threads] / med['native 4']:.2f} times native "
+              "on four")
     print(f"the page's longest stall during a hint: {max(stalls):.0f} ms")
     same = len(moves) == 1 and len(set(pictures)) == 1
     print(f"the native hint {'/'.join(sorted(moves))}; every page showed "
