@@ -56,6 +56,10 @@ long ms_of(const std::string& bytes) {
     return wave_ms(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
+bool header_of(const std::string& bytes, wave_header_t* h) {
+    return wave_header(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), h);
+}
+
 TEST(WaveLength, ReadFromTheHeader) {
     const std::string second(44100, '\x01');
     const std::string data_chunk = chunk("data", second);
@@ -132,9 +136,7 @@ TEST(WaveLength, TheHeaderSaysWhetherTheSamplesAreAllThere) {
     };
     for (const auto& c : cases) {
         wave_header_t h;
-        ASSERT_TRUE(
-            wave_header(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), &h))
-            << c.what;
+        ASSERT_TRUE(header_of(c.bytes, &h)) << c.what;
         EXPECT_EQ(h.whole, c.whole) << c.what;
         EXPECT_EQ(h.data_bytes, c.data_bytes) << c.what;
         EXPECT_EQ(h.channels, 1u) << c.what;
@@ -159,9 +161,7 @@ TEST(WaveLength, TheHeaderSaysWhetherAChunkBeforeTheSamplesIsPadded) {
     };
     for (const auto& c : cases) {
         wave_header_t h;
-        ASSERT_TRUE(
-            wave_header(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(), &h))
-            << c.what;
+        ASSERT_TRUE(header_of(c.bytes, &h)) << c.what;
         EXPECT_EQ(h.padded, c.padded) << c.what;
         EXPECT_EQ(h.data_bytes, 101u) << c.what;
     }

@@ -623,6 +623,17 @@ def new_build(web, game, closer):
     print(f"new_build: {list(first)[0]} replaced by {list(kept)[0]}")
 
 
+def newer_build_in_another_tab(page, folder, files, first):
+    """Serves a newer build from the folder and opens it in a second tab, which takes the
+    page over, then closes that tab and goes back to the first."""
+    second_build(folder, files)
+    page.driver.switch_to.new_window("tab")
+    page.open()
+    check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
+    page.driver.close()
+    page.driver.switch_to.window(first)
+
+
 def taken_over(web, game, closer):
     """A tab of the first visit whose page a newer build takes over from another tab goes on
     with its game, and its "Play again" loads the page of the newer build, not the first
@@ -632,12 +643,7 @@ def taken_over(web, game, closer):
         with Page(folder) as page:
             page.wait_offline_ready()
             first = page.driver.current_window_handle
-            second_build(folder, files)
-            page.driver.switch_to.new_window("tab")
-            page.open()
-            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
-            page.driver.close()
-            page.driver.switch_to.window(first)
+            newer_build_in_another_tab(page, folder, files, first)
             check(page.js("return window.secondBuild !== true"), "the first tab was reloaded")
             exit_and_again(page)
             check(page.js("return window.secondBuild === true"),
@@ -678,12 +684,7 @@ def taken_over_loading(web, game, closer):
             page.js("sessionStorage.setItem('hold', '1'); location.reload()")
             page.until(lambda: page.js("return window.held === true"), 30,
                        "the page did not stop as it started its game")
-            second_build(folder, files)
-            page.driver.switch_to.new_window("tab")
-            page.open()
-            check(page.js("return window.secondBuild === true"), "the new tab runs the first build")
-            page.driver.close()
-            page.driver.switch_to.window(first)
+            newer_build_in_another_tab(page, folder, files, first)
             page.js("if (window.releaseGame) window.releaseGame()")
             page.wait_started("the first tab's game did not start")
             check(page.js("return window.secondBuild === true"),
