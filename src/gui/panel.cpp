@@ -24,6 +24,7 @@ struct sammler {
 
     // The compilers check each literal format against its values.
     [[gnu::format(printf, 4, 5)]] void text(int x, int y, const char* format, ...) {
+        if (n == static_cast<int>(texte->size())) return;  // never: the room is for all
         panel_text_t& t = (*texte)[n++];
         t.x = x;
         t.y = y;

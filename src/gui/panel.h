@@ -9,7 +9,9 @@ struct panel_text_t {
     int x, y;
     std::array<char, 32> text;
 };
-using panel_texte_t = std::array<panel_text_t, 12>;
+// Room for a text and a value beside it in each of the six slots, and for a game's score and
+// last move, each with its value.
+using panel_texte_t = std::array<panel_text_t, 6 * 2 + 4>;
 
 // The panel's texts in the present state: the menu's (spiel 0) or the game's. Returns how
 // many were written.
