@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panel's texts when every slot holds a button with a value beside it: all of them fit,
 // beside a game's own.
+#include "gui/panel.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
 #include "gui/button_rows.h"
-#include "gui/panel.h"
 
 namespace {
 
