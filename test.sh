@@ -13,10 +13,10 @@ jobs=$(nproc)
 (cd build && ctest --output-on-failure -j "$jobs" -LE web)
 
 # The game in the browser: the web build, and its page in a headless Chromium against the
-# native game, one test at a time.
+# native game; the scenarios that time the page run alone (tests/web/CMakeLists.txt).
 ./scripts/web.sh build-web
 ./scripts/build.sh build -DGLIMMERWICK_WEB_DIR="$(pwd)/build-web"
-(cd build && ctest --output-on-failure -L web)
+(cd build && ctest --output-on-failure -j "$jobs" -L web)
 
 ./scripts/build.sh build-asan -DGLIMMERWICK_SANITIZE=ON -DGLIMMERWICK_BENCH=OFF
 # The soak and the monkey run shorter here: the normal build runs them whole.
