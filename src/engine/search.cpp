@@ -449,7 +449,7 @@ int knoten(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int be
     for (int j = 0; j < platziert; j++) {
         if (weggeworfen(f)) return 0;
         const int i = index_liste[j];
-        if (ebene == 0 && j == 0 && f.hooks_erlaubt) auswahl_zeigen(z.zug[i]);
+        if (ebene == 0 && j == 0) auswahl_zeigen(f, z.zug[i]);
         const int s = z.punkte[i];
         if (s < koenig_verloren) continue;
         if (s > koenig_genommen && gerade) {
@@ -503,7 +503,7 @@ int knoten(faden_t& f, farbname_t farbe, int tiefe, int ebene, int alpha, int be
             best = wert;
             linie_max = linie_kind;
             gesetzt = true;
-            if (ebene == 0 && f.hooks_erlaubt) auswahl_zeigen(linie_max[0]);
+            if (ebene == 0) auswahl_zeigen(f, linie_max[0]);
         }
         if (best >= beta) {
             f.stapel[ebene].widerlegung = z.zug[i];
@@ -559,7 +559,8 @@ int such_threads_wirksam() {
 
 namespace suche_intern {
 
-// bester_zug, with or without the hooks.
+// bester_zug, with or without the hooks (in the search's namespace, which the page's build
+// leaves without the asynchronous stack's instrumentation).
 void suchen(bool hooks, farbname_t farbe, int start_tiefe, int tiefe, const brett_t* brett_p,
             zug_t* zugliste, int* gegenpunkte_max_p) {
     bitbrett_t bb;

@@ -86,6 +86,11 @@ inline void laeuft(const faden_t& f) {
     if (f.hooks_erlaubt && such_hooks.suche_laeuft) such_hooks.suche_laeuft();
 }
 
+// The root's piece shown through its hook, on the thread whose search calls the hooks.
+inline void auswahl_zeigen(const faden_t& f, const zug_t& zug) {
+    if (f.hooks_erlaubt) ::auswahl_zeigen(zug);
+}
+
 // The line von with zug appended, in nach: one pass where copying and appending take two.
 inline void linie_mit(zug_t* nach, const zug_t* von, const zug_t& zug) {
     int i = 0;

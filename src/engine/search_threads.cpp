@@ -444,7 +444,7 @@ int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const 
     std::array<int, zug_max_anzahl> index_liste;
     const int platziert = vorsortieren(z.punkte.data(), index_liste.data(), z.anzahl);
     if (platziert == 0) return startwert;
-    if (f.hooks_erlaubt) auswahl_zeigen(z.zug[index_liste[0]]);
+    auswahl_zeigen(f, z.zug[index_liste[0]]);
     linie_t linie_max;
     if (z.punkte[index_liste[0]] > koenig_genommen) {
         // The first move takes the enemy king (see knoten).
@@ -496,7 +496,7 @@ int wurzel_parallel(faden_t& f, farbname_t farbe, int tiefe, int threads, const 
                 linie_max = w.linie[zusammengefuehrt];
                 gesetzt = true;
                 l.unlock();
-                if (f.hooks_erlaubt) auswahl_zeigen(linie_max[0]);
+                auswahl_zeigen(f, linie_max[0]);
                 l.lock();
             }
             zusammengefuehrt++;
